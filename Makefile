@@ -1,0 +1,35 @@
+# The front door. Each goal installs the Debian packages it lacks, then hands over to CMake.
+
+NEED ?= cmake/need-packages.sh
+JOBS ?= $(shell nproc)
+
+BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libexpat1-dev zlib1g-dev libhwy-dev
+TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev
+SOURCES = $(shell find $(wildcard include src tests bench examples data) -name '*.h' -o -name '*.c' -o -name '*.cpp')
+
+.PHONY: test sanitize lint format clean
+
+test:
+	@$(NEED) $(TEST_PACKAGES)
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset default -j $(JOBS)
+
+sanitize:
+	@$(NEED) $(TEST_PACKAGES)
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+lint:
+	@$(NEED) $(TEST_PACKAGES) clang-format clang-tidy
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --preset default
+	find src -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/default --quiet --extra-arg=-fno-caret-diagnostics
+
+format:
+	@$(NEED) clang-format
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build

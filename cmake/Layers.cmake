@@ -1,0 +1,22 @@
+# quorel_layer(<name> [TYPE <library type>] USES <targets...>) makes the target quorel_<name> from src/<name>.
+#
+# src/ itself is on no include path. Each layer gets a folder that holds a single link to its sources, so
+# "config/model/palette.h" is found only by the targets that use that layer, and an include that points upward
+# does not compile.
+function(quorel_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "TYPE" "USES")
+    if(NOT layer_TYPE)
+        set(layer_TYPE STATIC)
+    endif()
+
+    set(include_root "${PROJECT_BINARY_DIR}/layers/${name}")
+    file(MAKE_DIRECTORY "${include_root}")
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${name}" "${include_root}/${name}" SYMBOLIC)
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
+    add_library(quorel_${name} ${layer_TYPE} ${sources})
+    target_include_directories(quorel_${name} PUBLIC "${include_root}" "${PROJECT_SOURCE_DIR}/include")
+    target_link_libraries(quorel_${name} PUBLIC ${layer_USES})
+    # Log records name their source file; keep the builder's folders out of them.
+    target_compile_options(quorel_${name} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+endfunction()

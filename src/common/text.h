@@ -1,0 +1,44 @@
+// Letter case and numbers in text, the same whatever locale the host has set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorel {
+
+constexpr const char* orEmpty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+constexpr bool isNullOrEmpty(const char* text)
+{
+    return text == nullptr || *text == '\0';
+}
+
+constexpr bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+constexpr bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr char toAsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// Reads white space, a sign and digits up to the first other character. No digits give 0; a number that does not
+// fit gives the nearest one that does.
+int32_t parseDecimal(std::string_view text);
+
+// printf into a string. Not for floating-point conversions, which follow the host's locale.
+[[gnu::format(printf, 1, 2)]] std::string formatText(const char* format, ...);
+
+} // namespace quorel
