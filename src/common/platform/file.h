@@ -1,0 +1,71 @@
+// Files, always binary. A folder counts as a file that does not open.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorel::platform {
+
+// A buffered stream that programs started by the host do not inherit. Every operation fails on one that is not open.
+class File {
+public:
+    enum class Mode {
+        Read,
+        Write,     // created, or emptied
+        CreateNew, // like Write, but refused when the name is taken
+        Append,    // created when absent, and readable too
+    };
+
+    File() = default;
+    File(const std::string& path, Mode mode) noexcept;
+
+    bool isOpen() const { return m_stream != nullptr; }
+    std::FILE* get() const { return m_stream.get(); }
+    // Without what is still buffered; 0 when it cannot be told.
+    uint64_t size() const;
+
+    // True when all the bytes were read or written.
+    bool read(std::span<char> bytes);
+    bool write(std::string_view bytes);
+    bool write(std::span<const uint8_t> bytes);
+
+    bool flush();
+    bool cutTo(uint64_t size);
+    // False when buffered bytes could not be written.
+    bool close();
+
+private:
+    struct Close {
+        void operator()(std::FILE* stream) const { std::fclose(stream); }
+    };
+    std::unique_ptr<std::FILE, Close> m_stream;
+};
+
+enum class ReadStatus { Read, CannotOpen, NoMemory, NotRead };
+
+struct FileContent {
+    ReadStatus status;
+    std::string bytes{};
+};
+
+// The whole file. An empty one gives NotRead, like one that cannot be read to its end.
+FileContent readFile(const std::string& path) noexcept;
+
+bool fileOpens(const std::string& path) noexcept;
+bool removeFile(const std::string& path) noexcept;
+
+// Renames `source` to `target` in one step: there is no moment without a target. A failure changes neither.
+bool replaceFile(const std::string& source, const std::string& target);
+
+enum class WriteStatus { Written, CannotOpen, NotWritten };
+
+// Writes under a temporary name, flushes to the disk and renames into place. After a failure or a crash the file is
+// the old one or the new one, whole; a failure leaves no temporary file.
+WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes);
+WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+} // namespace quorel::platform
