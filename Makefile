@@ -7,7 +7,7 @@ BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libexpat1-dev zlib1g-dev lib
 TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev
 SOURCES = $(shell find $(wildcard include src tests bench examples data) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: test sanitize lint format clean
+.PHONY: test sanitize layout lint format clean
 
 test:
 	@$(NEED) $(TEST_PACKAGES)
@@ -20,6 +20,12 @@ sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+# The public header as C99, and its records as a 32-bit host lays them out.
+layout:
+	@$(NEED) g++
+	gcc -std=c99 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only -x c include/quorel/quorel.h
+	g++ -std=c++20 -m32 -ffreestanding -fsyntax-only -Iinclude src/config/model/host_record_layout.cpp
 
 lint:
 	@$(NEED) $(TEST_PACKAGES) clang-format clang-tidy
