@@ -2,12 +2,13 @@
 
 NEED ?= cmake/need-packages.sh
 JOBS ?= $(shell nproc)
+BENCH ?= .
 
 BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libexpat1-dev zlib1g-dev libhwy-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev
 SOURCES = $(shell find $(wildcard include src tests bench examples data) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: test sanitize layout lint format clean
+.PHONY: test sanitize layout bench lint format clean
 
 test:
 	@$(NEED) $(TEST_PACKAGES)
@@ -26,6 +27,13 @@ layout:
 	@$(NEED) g++
 	gcc -std=c99 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only -x c include/quorel/quorel.h
 	g++ -std=c++20 -m32 -ffreestanding -fsyntax-only -Iinclude src/config/model/host_record_layout.cpp
+
+# BENCH=<regular expression> picks benchmarks by name.
+bench:
+	@$(NEED) $(BUILD_PACKAGES) libbenchmark-dev
+	cmake --preset bench
+	cmake --build --preset bench
+	build/bench/bench/quorel_bench --benchmark_counters_tabular=true --benchmark_filter='$(BENCH)'
 
 lint:
 	@$(NEED) $(TEST_PACKAGES) clang-format clang-tidy

@@ -1,0 +1,64 @@
+#include "compression/compressor_factory.h"
+
+#include "compression/adaptative_compressor.h"
+#include "compression/delta_compressor.h"
+#include "compression/rle_compressor.h"
+#include "compression/tiff_compressor.h"
+
+#include <algorithm>
+
+namespace quorel {
+namespace {
+
+// A record gets those of the settings that it has a field for; its other fields keep their defaults.
+template <class Compressor, class Record>
+std::unique_ptr<ICompressor> make(const CRasterFormat& format, uint32_t totalWidth,
+                                  [[maybe_unused]] const CompressorSettings& settings)
+{
+    Record record;
+    if constexpr (requires { record.seedRowFill; }) {
+        record.seedRowFill = settings.seedRowFill;
+    }
+    if constexpr (requires { record.filterLevel; }) {
+        record.filterLevel = settings.filterLevel;
+    }
+    auto compressor = std::make_unique<Compressor>();
+    if (!compressor->Init(true, format, totalWidth, &record)) {
+        return nullptr;
+    }
+    return compressor;
+}
+
+struct Maker {
+    TCompressionMethod method;
+    decltype(&makeCompressor) make;
+};
+
+constexpr Maker kMakers[] = {
+    {TCompressionMethod::RLE, make<CRLECompressor, CRLECompressor::_TRLECompressorData>},
+    {TCompressionMethod::TIFF, make<CTIFFCompressor, CTIFFCompressor::_TTIFFCompressorData>},
+    {TCompressionMethod::Delta, make<CDeltaCompressor, CDeltaCompressor::_TDeltaCompressorData>},
+    {TCompressionMethod::Adaptative, make<CAdaptativeCompressor, CAdaptativeCompressor::_TAdaptativeCompressorData>},
+};
+
+const Maker* makerOf(TCompressionMethod method)
+{
+    const Maker* maker = std::ranges::find(kMakers, method, &Maker::method);
+    return maker != std::end(kMakers) ? maker : nullptr;
+}
+
+} // namespace
+
+bool hasCompressor(TCompressionMethod method)
+{
+    return makerOf(method) != nullptr;
+}
+
+std::unique_ptr<ICompressor> makeCompressor(const CRasterFormat& format, uint32_t totalWidth,
+                                            const CompressorSettings& settings)
+{
+    const Maker* maker = makerOf(format.compression.method);
+    return maker != nullptr ? maker->make(format, totalWidth, settings) : nullptr;
+}
+
+} // namespace quorel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "compression/row_compressor.h"
+
+namespace quorel {
+
+// PackBits: literals of 1 to 128 bytes after the byte (length - 1), and runs of 2 to 128 as (1 - length, value).
+// The printer fills a short row with zeros, so a run of them that ends the row is left out.
+class CTIFFCompressor final : public RowCompressor {
+public:
+    struct _TTIFFCompressorData : OutputData {};
+
+    RowResult CompressRow(std::span<const uint8_t> row, uint32_t plane) override;
+};
+
+} // namespace quorel
