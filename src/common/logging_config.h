@@ -30,9 +30,9 @@ inline constexpr Keyword<qlog::log_level> kLogLevelKeywords[] = {
 };
 
 struct LoggingSettings {
-    std::string logFileName; // used as written, not joined to the data folder
+    std::string logFileName{}; // used as written, not joined to the data folder
     qlog::log_level level = qlog::log_level::Unknown;
-    std::string logOutputFileName; // each reader keeps this in a place of its own
+    std::string logOutputFileName{}; // each reader keeps this in a place of its own
 };
 
 // The logger of all the library's records, "quorel_logger".

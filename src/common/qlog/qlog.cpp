@@ -148,8 +148,13 @@ bool register_formatter(std::unique_ptr<formatter> added)
     repository& registry = repository::instance();
     const std::scoped_lock lock(registry.formatter_lock);
     const char* key = added->name();
-    registry.formatter_map.erase(key);
-    registry.formatter_map.emplace(key, std::move(added));
+    if (auto entry = registry.formatter_map.extract(key)) {
+        entry.key() = key;
+        entry.mapped() = std::move(added);
+        registry.formatter_map.insert(std::move(entry));
+    } else {
+        registry.formatter_map.emplace(key, std::move(added));
+    }
     return true;
 }
 
