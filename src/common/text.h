@@ -34,9 +34,19 @@ constexpr char toAsciiLower(char c)
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
+std::string_view skipLeadingSpace(std::string_view text);
+
 // Reads white space, a sign and digits up to the first other character. No digits give 0; a number that does not
 // fit gives the nearest one that does.
 int32_t parseDecimal(std::string_view text);
+
+// The same for a number written as in C: "0x" introduces hexadecimal, a leading "0" octal. A negative unsigned
+// number wraps.
+int32_t parseSigned(std::string_view text);
+uint32_t parseUnsigned(std::string_view text);
+
+// The same for a floating-point number, whose decimal mark is always the point. One too large gives infinity.
+double parseReal(std::string_view text);
 
 // printf into a string. Not for floating-point conversions, which follow the host's locale.
 [[gnu::format(printf, 1, 2)]] std::string formatText(const char* format, ...);

@@ -1,9 +1,10 @@
 // Ownership of libxml2 documents, and the small readings of their nodes that every reader needs.
 #pragma once
 
+#include "common/xml/libxml_scope.h"
+
 #include <libxml/tree.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,7 @@ public:
     xmlNode* root() const { return xmlDocGetRootElement(get()); }
 
 private:
-    struct Free {
-        void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-    };
-    std::unique_ptr<xmlDoc, Free> m_document;
+    XmlOwner<xmlDoc, xmlFreeDoc> m_document;
 };
 
 // Without a namespace prefix; empty for a node without a name.
@@ -30,6 +28,8 @@ std::string_view nameOf(const xmlNode* node);
 std::string_view nameOf(const xmlAttr* attribute);
 
 // The content of an element's first child, or an attribute's value. Null when there is none, and for a null argument.
+// Only the first child counts, of whatever kind: a CDATA section and a comment give what they enclose, a reference
+// to a declared entity the entity's text as declared, an element nothing.
 const char* textOf(const xmlNode* element);
 const char* textOf(const xmlAttr* attribute);
 

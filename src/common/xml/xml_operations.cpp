@@ -1,0 +1,104 @@
+#include "common/xml/xml_operations.h"
+
+#include "common/exceptions.h"
+#include "common/text.h"
+#include "common/xml/xml_input.h"
+
+#include <climits>
+#include <cstdio>
+
+namespace quorel {
+namespace {
+
+XmlDocument readXmlText(std::string_view text)
+{
+    if (text.size() > INT_MAX) {
+        return {};
+    }
+    const LibxmlScope scope;
+    XmlDocument document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kXmlParseOptions));
+    scope.throwIfOutOfMemory();
+    return document;
+}
+
+XmlDocument unlessRootless(XmlDocument document)
+{
+    if (document.root() == nullptr) {
+        std::fputs("Document is empty \n", stderr);
+        return {};
+    }
+    return document;
+}
+
+// A CDATA section has no name, not even the empty one.
+template <typename Node>
+bool isNamed(const Node* node, std::string_view name)
+{
+    return node->name != nullptr && equalsIgnoringCase(nameOf(node), name);
+}
+
+template <typename Node>
+const Node* firstNamed(XmlSiblings<const Node> nodes, std::string_view name)
+{
+    for (const Node* node : nodes) {
+        if (isNamed(node, name)) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+XmlDocument CXmlOperations::parseXmlFile(const std::string& path)
+{
+    xmlSubstituteEntitiesDefault(0);
+    XmlDocument document = readXmlFile(path, kXmlParseOptions);
+    if (document.get() == nullptr) {
+        throw CParserExceptionHandler(getLastXmlErrorText());
+    }
+    return unlessRootless(std::move(document));
+}
+
+XmlDocument CXmlOperations::parseXmlMemory(std::string_view text)
+{
+    XmlDocument document = readXmlText(text);
+    if (document.get() == nullptr) {
+        std::fputs("Error: unable to parse file \n", stderr);
+        throw CParserExceptionHandler(getLastXmlErrorText());
+    }
+    return unlessRootless(std::move(document));
+}
+
+XmlDocument CXmlOperations::parseXmlMemory(const char* text)
+{
+    return text != nullptr ? parseXmlMemory(std::string_view(text)) : XmlDocument();
+}
+
+std::string CXmlOperations::getLastXmlErrorText()
+{
+    return describeXmlError(xmlGetLastError());
+}
+
+const xmlNode* CXmlOperations::findChildNode(const xmlNode* node, std::string_view name)
+{
+    return firstNamed(childNodesOf(node), name);
+}
+
+std::vector<const xmlNode*> CXmlOperations::findChildNodes(const xmlNode* node, std::string_view name)
+{
+    std::vector<const xmlNode*> found;
+    for (const xmlNode* child : childNodesOf(node)) {
+        if (isNamed(child, name)) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
+const xmlAttr* CXmlOperations::findAttribute(const xmlNode* node, std::string_view name)
+{
+    return firstNamed(attributesOf(node), name);
+}
+
+} // namespace quorel
