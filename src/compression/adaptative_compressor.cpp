@@ -1,5 +1,7 @@
 #include "compression/adaptative_compressor.h"
 
+#include "compression/simd/byte_scans.h"
+
 #include <algorithm>
 
 namespace quorel {
@@ -10,21 +12,45 @@ constexpr uint32_t kTiffLimit = 13;
 constexpr uint32_t kRleLimit = 25;
 constexpr uint32_t kDeltaLimit = 100;
 
+constexpr int kNotFlat = -1;
+
 } // namespace
 
 ICompressor::RowResult CAdaptativeCompressor::CompressRow(std::span<const uint8_t> row, uint32_t plane)
 {
-    uint8_t* const seed = m_ppSeedRows[plane].data();
-    RowResult result = offer({seed, row.size()}, TCompressionMethod::Unencoded);
-    for (ICompressor* member :
-         std::initializer_list<ICompressor*>{&m_tiffCompressor, &m_rleCompressor, &m_deltaCompressor}) {
-        if (const RowResult attempt = member->CompressRow(row, plane); !attempt.abandoned) {
-            result = offer(member->GetCompressedRow(), attempt.compressionMethod);
-            break;
-        }
+    const size_t runs = countRuns(row);
+    const RowResult result = choose(row, plane, runs);
+
+    // Blank paper is one flat row after another, and those need no copying.
+    std::vector<uint8_t>& seed = m_ppSeedRows[plane];
+    const int flatValue = runs == 1 && row.size() == seed.size() ? row.front() : kNotFlat;
+    if (flatValue == kNotFlat || flatValue != m_flatSeedValues[plane]) {
+        std::ranges::copy(row, seed.begin());
+        m_flatSeedValues[plane] = flatValue;
     }
-    std::ranges::copy(row, seed);
     return result;
+}
+
+// A member is not tried when a count shows that it must fail: every run but the last takes at least one byte of
+// PackBits, and two of run-length coding.
+ICompressor::RowResult CAdaptativeCompressor::choose(std::span<const uint8_t> row, uint32_t plane, size_t runs)
+{
+    if (runs <= 1 ? !m_tiffCompressor.compressFlatRow(row).abandoned
+                  : !m_tiffCompressor.reachesLimit(runs - 1, row.size()) &&
+                        !m_tiffCompressor.CompressRow(row, plane).abandoned) {
+        return offer(m_tiffCompressor.GetCompressedRow(), TCompressionMethod::TIFF);
+    }
+    if (!m_rleCompressor.reachesLimit(2 * (runs - 1), row.size()) &&
+        !m_rleCompressor.CompressRow(row, plane).abandoned) {
+        return offer(m_rleCompressor.GetCompressedRow(), TCompressionMethod::RLE);
+    }
+    const uint8_t* const seed = m_ppSeedRows[plane].data();
+    if (!m_deltaCompressor.reachesLimit(leastDeltaSize(row, seed), row.size()) &&
+        !m_deltaCompressor.CompressRow(row, plane).abandoned) {
+        return offer(m_deltaCompressor.GetCompressedRow(), TCompressionMethod::Delta);
+    }
+    // The seed row is about to become a copy of this one.
+    return offer({seed, row.size()}, TCompressionMethod::Unencoded);
 }
 
 bool CAdaptativeCompressor::End()
@@ -43,6 +69,7 @@ bool CAdaptativeCompressor::setUp(const Block& block, const _ICompressorData* da
         return false;
     }
     m_ppSeedRows = makeSeedRows(block.geometry, record->seedRowFill);
+    m_flatSeedValues.assign(m_ppSeedRows.size(), record->seedRowFill);
 
     const auto initMember = [&](ICompressor& member, OutputData&& memberData, uint32_t ratioLimit) {
         memberData.ratioLimit = ratioLimit;

@@ -19,8 +19,10 @@ public:
 
 private:
     bool setUp(const Block& block, const _ICompressorData* data) override;
+    RowResult choose(std::span<const uint8_t> row, uint32_t plane, size_t runs);
 
     SeedRows m_ppSeedRows;
+    std::vector<int> m_flatSeedValues; // for each plane, the one value that fills its seed row, if there is one
     CTIFFCompressor m_tiffCompressor;
     CRLECompressor m_rleCompressor;
     CDeltaCompressor m_deltaCompressor;

@@ -9,21 +9,22 @@ namespace quorel {
 namespace {
 
 // A command byte holds the number of bytes to replace, less one, above five bits of offset.
-constexpr size_t kMostReplaced = 8;
 constexpr int kCountShift = 5;
 constexpr size_t kOffsetGoesOn = 31;
 constexpr size_t kOffsetByteGoesOn = 255;
 
 uint8_t* putCommand(uint8_t* out, size_t offset, size_t count)
 {
-    *out++ = static_cast<uint8_t>((count - 1) << kCountShift | std::min(offset, kOffsetGoesOn));
-    if (offset >= kOffsetGoesOn) {
-        for (offset -= kOffsetGoesOn; offset >= kOffsetByteGoesOn; offset -= kOffsetByteGoesOn) {
-            *out++ = kOffsetByteGoesOn;
-        }
-        *out++ = static_cast<uint8_t>(offset);
+    const size_t countField = (count - 1) << kCountShift;
+    if (offset < kOffsetGoesOn) [[likely]] {
+        *out = static_cast<uint8_t>(countField | offset);
+        return out + 1;
     }
-    return out;
+    *out++ = static_cast<uint8_t>(countField | kOffsetGoesOn);
+    const size_t rest = offset - kOffsetGoesOn;
+    out = putCopies(out, rest / kOffsetByteGoesOn, kOffsetByteGoesOn);
+    *out = static_cast<uint8_t>(rest % kOffsetByteGoesOn);
+    return out + 1;
 }
 
 } // namespace
@@ -40,23 +41,28 @@ SeedRows makeSeedRows(const RowGeometry& geometry, uint8_t fill)
 ICompressor::RowResult CDeltaCompressor::CompressRow(std::span<const uint8_t> row, uint32_t plane)
 {
     uint8_t* const seed = (*m_ppSeedRows)[plane].data();
+    // It is cheapest while the bytes are in the cache, but a row that may yet be abandoned has to wait.
+    const bool updatesAsItGoes = m_bUpdateSeedRows && !hasLimit();
     uint8_t* out = m_pOutputBuffer.data();
     size_t done = 0;
-    forEachChange(row, seed, [&](size_t begin, size_t end) {
-        do {
-            const size_t count = std::min(end - begin, kMostReplaced);
-            out = putCommand(out, begin - done, count);
-            std::memcpy(out, &row[begin], count);
-            out += count;
-            done = begin += count;
-        } while (begin < end);
-    });
+    for (StretchScan scan(StretchScan::Kind::Change, row, seed); scan.advance();) {
+        const std::span<const Stretch> changes = scan.found();
+        for (const Stretch change : changes) {
+            const size_t count = change.end - change.begin;
+            out = putCommand(out, change.begin - done, count);
+            out = putBytes<kLongestChange>(out, row, change.begin, count);
+            done = change.end;
+        }
+        if (updatesAsItGoes && !changes.empty()) {
+            std::copy(row.data() + changes.front().begin, row.data() + done, seed + changes.front().begin);
+        }
+    }
 
     const std::span<const uint8_t> encoded(m_pOutputBuffer.data(), out);
     if (!encoded.empty() && reachesLimit(encoded.size(), row.size())) {
         return abandon(TCompressionMethod::Delta);
     }
-    if (m_bUpdateSeedRows) {
+    if (m_bUpdateSeedRows && !updatesAsItGoes) {
         std::copy_n(row.data(), done, seed);
     }
     return offer(encoded, TCompressionMethod::Delta);

@@ -8,25 +8,31 @@ namespace {
 constexpr size_t kPairSize = 2;
 constexpr size_t kLongestRun = 256;
 
-uint8_t* putPair(uint8_t* out, size_t length, uint8_t value)
-{
-    out[0] = static_cast<uint8_t>(length - 1);
-    out[1] = value;
-    return out + kPairSize;
-}
-
 uint8_t* putRun(uint8_t* out, size_t length, uint8_t value)
 {
-    for (; length > kLongestRun; length -= kLongestRun) {
-        out = putPair(out, kLongestRun, value);
-    }
-    return putPair(out, length, value);
+    const size_t repeats = length - 1;
+    out = putPairs(out, repeats / kLongestRun, kLongestRun - 1, value);
+    return putPair(out, repeats % kLongestRun, value);
 }
 
-uint8_t* putSingles(uint8_t* out, std::span<const uint8_t> row, size_t begin, size_t end)
+// Bytes that differ from their neighbours take a pair each.
+inline uint8_t* putSingles(uint8_t* out, std::span<const uint8_t> row, size_t begin, size_t end)
 {
-    for (size_t at = begin; at < end; ++at) {
-        out = putPair(out, 1, row[at]);
+    constexpr size_t kStep = 16;
+    uint8_t* const outEnd = out + kPairSize * (end - begin);
+    for (; begin + kStep <= row.size(); begin += kStep) {
+        std::array<uint16_t, kStep> pairs;
+        for (size_t i = 0; i < kStep; ++i) {
+            pairs[i] = pairOf(0, row[begin + i]);
+        }
+        std::memcpy(out, pairs.data(), sizeof pairs);
+        out += sizeof pairs;
+        if (out >= outEnd) {
+            return outEnd;
+        }
+    }
+    for (; begin < end; ++begin) {
+        out = putPair(out, 0, row[begin]);
     }
     return out;
 }
@@ -37,11 +43,13 @@ ICompressor::RowResult CRLECompressor::CompressRow(std::span<const uint8_t> row,
 {
     uint8_t* out = m_pOutputBuffer.data();
     size_t done = 0;
-    forEachRun<2>(row, [&](size_t begin, size_t end) {
-        out = putSingles(out, row, done, begin);
-        out = putRun(out, end - begin, row[begin]);
-        done = end;
-    });
+    for (StretchScan scan(StretchScan::Kind::RunOfTwo, row); scan.advance();) {
+        for (const Stretch run : scan.found()) {
+            out = putSingles(out, row, done, run.begin);
+            out = putRun(out, run.end - run.begin, row[run.begin]);
+            done = run.end;
+        }
+    }
     out = putSingles(out, row, done, row.size());
 
     const std::span<const uint8_t> encoded(m_pOutputBuffer.data(), out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compression/compressor.h"
+#include "compression/output_bytes.h"
 #include "config/model/row_geometry.h"
 
 #include <optional>
@@ -16,9 +17,6 @@ public:
         std::span<uint8_t> pOutputBuffer; // the caller's, of outputBufferSize bytes; empty for one of its own
     };
 
-    // The encoders write in whole vectors, so up to this many bytes after a row's end.
-    static constexpr size_t kOvershoot = 64;
-
     // Run-length coding can double a row, which is more than GetMaxCompressedSize says.
     static constexpr size_t outputBufferSize(size_t rowBytes) { return 2 * rowBytes + kOvershoot; }
 
@@ -28,10 +26,12 @@ public:
     int GetNumCompressedAvailableRows() const final { return m_pCompressedRow ? 1 : 0; }
     bool End() override;
 
+    bool hasLimit() const { return m_ratioLimit != 0; }
+
     // Whether this much output ends the attempt on a row of that size.
     bool reachesLimit(size_t output, size_t rowBytes) const
     {
-        return m_ratioLimit != 0 && output >= uint64_t{rowBytes} * m_ratioLimit / 100;
+        return hasLimit() && output >= uint64_t{rowBytes} * m_ratioLimit / 100;
     }
 
 protected:

@@ -10,6 +10,11 @@ namespace {
 
 constexpr size_t kLongestItem = 128;
 
+constexpr uint8_t runControl(size_t length)
+{
+    return static_cast<uint8_t>(1 - length);
+}
+
 // Encodes one row from left to right.
 class PackBitsWriter {
 public:
@@ -34,12 +39,12 @@ public:
             return;
         }
         const uint8_t value = m_row[m_done];
-        while (end - m_done >= 2) {
-            const size_t length = std::min(end - m_done, kLongestItem);
-            *m_out++ = static_cast<uint8_t>(1 - length);
-            *m_out++ = value;
-            m_done += length;
-        }
+        const size_t length = end - m_done;
+        const size_t rest = length % kLongestItem;
+        m_out = putPairs(m_out, length / kLongestItem, runControl(kLongestItem), value);
+        putPair(m_out, runControl(rest), value);
+        m_out += rest >= 2 ? 2 : 0;
+        m_done = end - (rest == 1 ? 1 : 0);
     }
 
     const uint8_t* end() const { return m_out; }
@@ -51,8 +56,7 @@ private:
     void putLiteral(size_t length)
     {
         *m_out++ = static_cast<uint8_t>(length - 1);
-        std::memcpy(m_out, &m_row[m_done], length);
-        m_out += length;
+        m_out = putBytes<32>(m_out, m_row, m_done, length);
         m_done += length;
         // The first two bytes of the run that ends a literal count as far as the literal has room for them.
         m_counted = m_out + std::min({size_t{2}, kLongestItem - length, m_row.size() - m_done});
@@ -77,18 +81,34 @@ private:
 
 ICompressor::RowResult CTIFFCompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
 {
-    const uint8_t* const start = m_pOutputBuffer.data();
     PackBitsWriter writer(row, m_pOutputBuffer.data());
-    forEachRun<3>(row, [&](size_t begin, size_t end) {
-        writer.putMixedBytes(begin);
-        writer.putRun(end);
-    });
+    for (StretchScan scan(StretchScan::Kind::RunOfThree, row); scan.advance();) {
+        for (const Stretch run : scan.found()) {
+            writer.putMixedBytes(run.begin);
+            writer.putRun(run.end);
+        }
+    }
     writer.putMixedBytes(row.size());
+    return finish(writer.end(), writer.countedEnd(), row.size());
+}
 
-    if (writer.end() != start && reachesLimit(writer.countedEnd() - start, row.size())) {
+ICompressor::RowResult CTIFFCompressor::compressFlatRow(std::span<const uint8_t> row)
+{
+    PackBitsWriter writer(row, m_pOutputBuffer.data());
+    if (!row.empty()) {
+        writer.putRun(row.size());
+        writer.putMixedBytes(row.size());
+    }
+    return finish(writer.end(), writer.countedEnd(), row.size());
+}
+
+ICompressor::RowResult CTIFFCompressor::finish(const uint8_t* end, const uint8_t* countedEnd, size_t rowBytes)
+{
+    const uint8_t* const start = m_pOutputBuffer.data();
+    if (end != start && reachesLimit(countedEnd - start, rowBytes)) {
         return abandon(TCompressionMethod::TIFF);
     }
-    return offer({start, writer.end()}, TCompressionMethod::TIFF);
+    return offer({start, end}, TCompressionMethod::TIFF);
 }
 
 } // namespace quorel

@@ -11,6 +11,12 @@ public:
     struct _TTIFFCompressorData : OutputData {};
 
     RowResult CompressRow(std::span<const uint8_t> row, uint32_t plane) override;
+
+    // The same without a scan, for a row whose bytes are known to be all equal.
+    RowResult compressFlatRow(std::span<const uint8_t> row);
+
+private:
+    RowResult finish(const uint8_t* end, const uint8_t* countedEnd, size_t rowBytes);
 };
 
 } // namespace quorel

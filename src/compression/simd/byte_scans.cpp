@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 // Highway includes this file once more for each processor target.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "compression/simd/byte_scans.cpp"
+#include <hwy/cache_control.h>
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
 
@@ -15,6 +15,7 @@ namespace quorel::HWY_NAMESPACE {
 namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
+using Kind = StretchScan::Kind;
 
 // Bytes are compared a block at a time, which gives a word with one bit for each, the first byte's lowest.
 constexpr size_t kBlock = 64;
@@ -32,105 +33,198 @@ HWY_INLINE uint64_t equalBits(const uint8_t* a, const uint8_t* b)
     return word;
 }
 
-// The same for the part of a block that lies between `at` and `size`; the other bits are 0.
-HWY_INLINE uint64_t lastEqualBits(const uint8_t* a, const uint8_t* b, size_t at, size_t size)
+// The same for what is left of `size` bytes after the whole blocks, in the low bits.
+uint64_t equalBitsOfRest(const uint8_t* a, const uint8_t* b, size_t size)
 {
-    if (at < size && size >= kBlock) {
-        return equalBits(a + size - kBlock, b + size - kBlock) >> (at + kBlock - size);
+    if (size >= kBlock) {
+        return equalBits(a + size - kBlock, b + size - kBlock) >> 1 >> (kBlock - 1 - size % kBlock);
     }
-    uint64_t word = 0;
-    for (size_t i = at; i < size; ++i) {
-        word |= uint64_t{a[i] == b[i]} << (i - at);
-    }
-    return word;
+    uint8_t paddedA[kBlock] = {};
+    uint8_t paddedB[kBlock] = {};
+    std::copy_n(a, size, paddedA);
+    std::copy_n(b, size, paddedB);
+    return equalBits(paddedA, paddedB);
 }
 
-HWY_INLINE uint64_t lastUnequalBits(const uint8_t* a, const uint8_t* b, size_t at, size_t size)
+// A row against itself one byte on, or against its seed. A bit is set where the kind's stretches are: for a byte
+// that equals the next, or that differs from the seed's.
+template <Kind kKind>
+struct Comparison {
+    static constexpr bool kWithSeed = kKind == Kind::Change;
+
+    Comparison(std::span<const uint8_t> bytes, const uint8_t* seed)
+        : row(bytes.data()), other(kWithSeed || bytes.empty() ? seed : row + 1),
+          size(kWithSeed || bytes.empty() ? bytes.size() : bytes.size() - 1)
+    {}
+
+    HWY_INLINE size_t restAt() const { return size - size % kBlock; }
+    HWY_INLINE uint64_t block(size_t at) const { return ofKind(equalBits(row + at, other + at)); }
+    HWY_INLINE uint64_t rest() const
+    {
+        return ofKind(equalBitsOfRest(row, other, size)) & ((uint64_t{1} << size % kBlock) - 1);
+    }
+    static HWY_INLINE uint64_t ofKind(uint64_t equal) { return kWithSeed ? ~equal : equal; }
+
+    const uint8_t* row;
+    const uint8_t* other;
+    size_t size;
+};
+
+// The bits of a block, with those of the block before it.
+struct Block {
+    size_t at;
+    uint64_t bits;
+    uint64_t before;
+
+    // For each byte, the bit of the byte that lies `distance` before it.
+    HWY_INLINE uint64_t earlier(int distance) const { return bits << distance | before >> (kBlock - distance); }
+};
+
+// Where stretches begin and end in a block.
+struct Marks {
+    uint64_t begins;
+    uint64_t ends;
+};
+
+// A run's end is marked at its last byte, and the beginning of a run of three at its second.
+template <Kind kKind>
+HWY_INLINE Marks markRuns(const Block& block)
 {
-    return ~lastEqualBits(a, b, at, size) & ((uint64_t{1} << (size - at)) - 1);
+    const uint64_t previous = block.earlier(1);
+    if constexpr (kKind == Kind::RunOfTwo) {
+        return {block.bits & ~previous, ~block.bits & previous};
+    } else {
+        return {block.bits & previous & ~block.earlier(2), ~block.bits & previous & block.earlier(2)};
+    }
 }
 
-bool isFlat(std::span<const uint8_t> row)
+// The bits that follow eight other set bits.
+HWY_INLINE uint64_t ninthBits(uint64_t bits)
 {
-    return row.empty() || std::memcmp(row.data(), row.data() + 1, row.size() - 1) == 0;
+    bits &= bits << 1;
+    bits &= bits << 2;
+    bits &= bits << 4;
+    return bits & bits << 1;
+}
+
+// A change begins after an unchanged byte, and again eight bytes after a beginning if all up to there have changed.
+HWY_INLINE Marks markChanges(const Block& block, uint64_t beginsBefore)
+{
+    static_assert(kLongestChange == 8);
+    const uint64_t previous = block.earlier(1);
+    uint64_t unbroken = ninthBits(block.bits) | ninthBits(block.earlier(kLongestChange)) >> kLongestChange;
+    uint64_t begins = (block.bits & ~previous) | (beginsBefore >> (kBlock - kLongestChange) & unbroken);
+    for (size_t reach = kLongestChange; reach < kBlock; reach *= 2) {
+        begins |= begins << reach & unbroken;
+        unbroken &= unbroken << reach;
+    }
+    return {begins, previous & (~block.bits | begins)};
+}
+
+template <Kind kKind>
+HWY_INLINE bool hasMarks(const Block& block)
+{
+    if constexpr (kKind == Kind::Change) {
+        return (block.bits | block.earlier(1)) != 0;
+    } else {
+        const Marks marks = markRuns<kKind>(block);
+        return (marks.begins | marks.ends) != 0;
+    }
+}
+
+// Writes the position of each mark into one field of successive stretches, and gives their number. Going in fixed
+// steps, past the last mark if need be, spares the processor most of its wrong guesses.
+template <size_t kStep>
+HWY_INLINE size_t writePositions(uint64_t marks, size_t first, Stretch* out, uint32_t Stretch::*field)
+{
+    constexpr uint64_t kNeverZero = uint64_t{1} << (kBlock - 1);
+    const size_t count = hwy::PopCount(marks);
+    do {
+        for (size_t i = 0; i < kStep; ++i, ++out) {
+            out->*field = static_cast<uint32_t>(first + hwy::Num0BitsBelowLS1Bit_Nonzero64(marks | kNeverZero));
+            marks &= marks - 1;
+        }
+    } while (marks != 0);
+    return count;
+}
+
+// Compares the next window, and keeps the blocks that have marks without branching on any.
+template <Kind kKind>
+HWY_INLINE Block* collectBlocks(StretchScan::State& state, Block* kept)
+{
+    const Comparison<kKind> comparison(state.row, state.seed);
+    const size_t windowEnd = state.position + StretchScan::kWindow;
+    uint64_t before = state.lastBits;
+    const auto collect = [&](size_t at, uint64_t bits) HWY_ATTR {
+        const Block block{at, bits, before};
+        *kept = block;
+        kept += hasMarks<kKind>(block) ? 1 : 0;
+        before = bits;
+    };
+    for (size_t at = state.position; at < std::min(windowEnd, comparison.restAt()); at += kBlock) {
+        hwy::Prefetch(comparison.row + std::min(at + StretchScan::kWindow, comparison.size));
+        collect(at, comparison.block(at));
+    }
+    if (comparison.restAt() < windowEnd) {
+        collect(comparison.restAt(), comparison.rest());
+    }
+    state.lastBits = before;
+    state.position = comparison.restAt() < windowEnd ? SIZE_MAX : windowEnd;
+    return kept;
+}
+
+template <Kind kKind>
+void scanWindowFor(StretchScan::State& state, Stretch* stretches)
+{
+    constexpr size_t kStep = kKind == Kind::Change ? 4 : 2;
+    constexpr size_t kBeginMarkedLate = kKind == Kind::RunOfThree ? 1 : 0;
+    constexpr size_t kEndMarkedEarly = kKind == Kind::Change ? 0 : 1;
+
+    Block blocks[StretchScan::kWindow / kBlock];
+    for (const Block& block : std::span(blocks, collectBlocks<kKind>(state, blocks))) {
+        const Marks marks = kKind == Kind::Change ? markChanges(block, state.lastBegins) : markRuns<kKind>(block);
+        state.lastBegins = marks.begins;
+        state.begun +=
+            writePositions<kStep>(marks.begins, block.at - kBeginMarkedLate, stretches + state.begun, &Stretch::begin);
+        state.ended +=
+            writePositions<kStep>(marks.ends, block.at + kEndMarkedEarly, stretches + state.ended, &Stretch::end);
+    }
+}
+
+void scanWindow(Kind kind, StretchScan::State& state, Stretch* stretches)
+{
+    switch (kind) {
+    case Kind::RunOfTwo:
+        return scanWindowFor<Kind::RunOfTwo>(state, stretches);
+    case Kind::RunOfThree:
+        return scanWindowFor<Kind::RunOfThree>(state, stretches);
+    case Kind::Change:
+        return scanWindowFor<Kind::Change>(state, stretches);
+    }
 }
 
 size_t countRuns(std::span<const uint8_t> row)
 {
-    if (row.empty()) {
-        return 0;
+    const Comparison<Kind::RunOfTwo> comparison(row, nullptr);
+    size_t repeats = 0;
+    for (size_t at = 0; at < comparison.restAt(); at += kBlock) {
+        repeats += hwy::PopCount(comparison.block(at));
     }
-    const size_t size = row.size() - 1;
-    size_t runs = row.size();
-    size_t at = 0;
-    for (; at + kBlock <= size; at += kBlock) {
-        runs -= hwy::PopCount(equalBits(&row[at], &row[at + 1]));
-    }
-    return runs - hwy::PopCount(lastEqualBits(row.data(), row.data() + 1, at, size));
+    return row.size() - repeats - hwy::PopCount(comparison.rest());
 }
 
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
 {
+    const Comparison<Kind::Change> comparison(row, seed);
     size_t size = 0;
-    for (size_t at = 0; at + kBlock <= row.size(); at += kBlock) {
-        size += hwy::PopCount(~equalBits(&row[at], seed + at));
+    Block block{};
+    uint64_t begins = 0;
+    for (size_t at = 0; at <= comparison.restAt(); at += kBlock) {
+        block = {at, at < comparison.restAt() ? comparison.block(at) : comparison.rest(), block.bits};
+        begins = markChanges(block, begins).begins;
+        size += hwy::PopCount(block.bits) + hwy::PopCount(begins);
     }
-    return size + size / 8;
-}
-
-// Writes the positions of the word's bits, and perhaps a few meaningless ones after them.
-HWY_INLINE uint32_t* appendPositions(uint64_t word, size_t at, uint32_t* positions)
-{
-    constexpr size_t kAtATime = 4;
-    uint32_t* const end = positions + hwy::PopCount(word);
-    for (; word != 0; positions += kAtATime) {
-        for (size_t i = 0; i < kAtATime; ++i) {
-            positions[i] = static_cast<uint32_t>(at + std::countr_zero(word));
-            word &= word - 1;
-        }
-    }
-    return end;
-}
-
-template <ByteTest kTest>
-void findEdgesOf(const uint8_t* row, const uint8_t* other, size_t size, size_t from, Edges& edges)
-{
-    uint32_t* positions = &edges.positions[edges.count];
-    uint64_t heldBefore = edges.count % 2;
-    const auto append = [&](uint64_t holds, size_t at) {
-        positions = appendPositions(holds ^ (holds << 1 | heldBefore), at, positions);
-        heldBefore = holds >> (kBlock - 1);
-    };
-
-    size_t at = from;
-    for (const size_t end = std::min(from + kScanWindow, size); at + kBlock <= end; at += kBlock) {
-        uint64_t holds = equalBits(row + at, other + at);
-        if constexpr (kTest == ByteTest::StartsTriple) {
-            holds &= equalBits(row + at, other + at + 1);
-        }
-        append(kTest == ByteTest::Changed ? ~holds : holds, at);
-    }
-    if (at < from + kScanWindow) {
-        uint64_t holds =
-            kTest == ByteTest::Changed ? lastUnequalBits(row, other, at, size) : lastEqualBits(row, other, at, size);
-        if constexpr (kTest == ByteTest::StartsTriple) {
-            holds &= lastEqualBits(row, other + 1, at, size);
-        }
-        append(holds, at);
-    }
-    edges.count = positions - edges.positions.data();
-}
-
-void findEdges(ByteTest test, const uint8_t* row, const uint8_t* seed, size_t size, size_t from, Edges& edges)
-{
-    switch (test) {
-    case ByteTest::StartsPair:
-        return findEdgesOf<ByteTest::StartsPair>(row, row + 1, size, from, edges);
-    case ByteTest::StartsTriple:
-        return findEdgesOf<ByteTest::StartsTriple>(row, row + 1, size, from, edges);
-    case ByteTest::Changed:
-        return findEdgesOf<ByteTest::Changed>(row, seed, size, from, edges);
-    }
+    return size;
 }
 
 } // namespace
@@ -140,15 +234,9 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace quorel {
 
-HWY_EXPORT(isFlat);
 HWY_EXPORT(countRuns);
 HWY_EXPORT(leastDeltaSize);
-HWY_EXPORT(findEdges);
-
-bool isFlat(std::span<const uint8_t> row)
-{
-    return HWY_DYNAMIC_DISPATCH(isFlat)(row);
-}
+HWY_EXPORT(scanWindow);
 
 size_t countRuns(std::span<const uint8_t> row)
 {
@@ -160,9 +248,18 @@ size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
     return HWY_DYNAMIC_DISPATCH(leastDeltaSize)(row, seed);
 }
 
-void findEdges(ByteTest test, const uint8_t* row, const uint8_t* seed, size_t size, size_t from, Edges& edges)
+bool StretchScan::advance()
 {
-    HWY_DYNAMIC_DISPATCH(findEdges)(test, row, seed, size, from, edges);
+    if (m_state.position > m_state.row.size()) {
+        return false;
+    }
+    m_state.begun -= m_state.ended;
+    if (m_state.begun != 0) {
+        m_stretches.front().begin = m_stretches[m_state.ended].begin;
+    }
+    m_state.ended = 0;
+    HWY_DYNAMIC_DISPATCH(scanWindow)(m_kind, m_state, m_stretches.data());
+    return true;
 }
 
 } // namespace quorel

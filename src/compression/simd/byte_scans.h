@@ -8,70 +8,61 @@
 
 namespace quorel {
 
-// Whether all bytes are equal.
-bool isFlat(std::span<const uint8_t> row);
+// The most bytes that one delta-row command replaces.
+inline constexpr size_t kLongestChange = 8;
 
-// Of the runs of equal bytes that make up a row, a single byte being a run too.
+// The runs of equal bytes that make up a row, a single byte being a run too.
 size_t countRuns(std::span<const uint8_t> row);
 
-// The delta-row encoding without its offset bytes: the bytes that differ from the seed, and a command for every
-// eight of them in succession.
+// The delta-row encoding less its offset bytes: the bytes that differ from the seed's, and their command bytes.
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed);
 
-// What may hold at position i of a row.
-enum class ByteTest {
-    StartsPair,   // row[i] == row[i + 1]
-    StartsTriple, // row[i] == row[i + 1] == row[i + 2]
-    Changed,      // row[i] != seed[i]
+// Bytes `begin` to `end` - 1 of a row.
+struct Stretch {
+    uint32_t begin;
+    uint32_t end;
 };
 
-// A row is scanned a window at a time, so that the encoder finds the window in the cache while the next is fetched.
-inline constexpr size_t kScanWindow = 4096;
+// Finds the stretches of one kind in a row, from left to right. It goes a window at a time, so that an encoder works
+// on bytes that are in the cache while the next window is on its way:
+//
+//     for (StretchScan scan(StretchScan::Kind::RunOfTwo, row); scan.advance();) {
+//         for (const Stretch run : scan.found()) {
+class StretchScan {
+public:
+    enum class Kind {
+        RunOfTwo,   // at least two equal bytes
+        RunOfThree, // at least three
+        Change,     // bytes that differ from the seed's, in pieces of at most kLongestChange
+    };
 
-// The positions at which a test begins and ceases to hold, in turn.
-struct Edges {
-    size_t count = 0;
-    std::array<uint32_t, kScanWindow + 16> positions; // with room to be written several at a time
+    static constexpr size_t kWindow = 4096;
+
+    struct State {
+        std::span<const uint8_t> row;
+        const uint8_t* seed;
+        size_t position = 0;
+        uint64_t lastBits = 0;   // the comparisons of the 64 bytes before the position
+        uint64_t lastBegins = 0; // and the changes that begin among them
+        size_t begun = 0;        // one more than `ended` while a stretch reaches beyond the window
+        size_t ended = 0;
+    };
+
+    StretchScan(Kind kind, std::span<const uint8_t> row, const uint8_t* seed = nullptr)
+        : m_kind(kind), m_state{row, seed}
+    {}
+
+    // Scans the next window. False after the last.
+    bool advance();
+
+    // The stretches that end in the window.
+    std::span<const Stretch> found() const { return {m_stretches.data(), m_state.ended}; }
+
+private:
+    Kind m_kind;
+    State m_state;
+    // Every other byte may begin one, and they are written several at a time.
+    std::array<Stretch, kWindow / 2 + 16> m_stretches;
 };
-
-// Appends the edges in the window that starts at `from`. Positions 0 to `size` - 1 can be tested.
-void findEdges(ByteTest test, const uint8_t* row, const uint8_t* seed, size_t size, size_t from, Edges& edges);
-
-// Calls visit(begin, end) for each stretch of the positions below `size` in which the test holds.
-template <class Visit>
-void forEachStretch(ByteTest test, const uint8_t* row, const uint8_t* seed, size_t size, Visit visit)
-{
-    Edges edges;
-    for (size_t from = 0; from <= size; from += kScanWindow) {
-        findEdges(test, row, seed, size, from, edges);
-        const size_t count = edges.count;
-        for (size_t i = 1; i < count; i += 2) {
-            visit(size_t{edges.positions[i - 1]}, size_t{edges.positions[i]});
-        }
-        edges.count = count % 2;
-        if (edges.count != 0) {
-            edges.positions[0] = edges.positions[count - 1];
-        }
-    }
-}
-
-// Calls visit(begin, end) for each run of at least kMinLength equal bytes.
-template <size_t kMinLength, class Visit>
-void forEachRun(std::span<const uint8_t> row, Visit visit)
-{
-    static_assert(kMinLength == 2 || kMinLength == 3);
-    constexpr size_t kLookAhead = kMinLength - 1;
-    if (row.size() >= kMinLength) {
-        forEachStretch(kMinLength == 2 ? ByteTest::StartsPair : ByteTest::StartsTriple, row.data(), nullptr,
-                       row.size() - kLookAhead, [&](size_t begin, size_t end) { visit(begin, end + kLookAhead); });
-    }
-}
-
-// Calls visit(begin, end) for each stretch of bytes that differ from the seed's.
-template <class Visit>
-void forEachChange(std::span<const uint8_t> row, const uint8_t* seed, Visit visit)
-{
-    forEachStretch(ByteTest::Changed, row.data(), seed, row.size(), visit);
-}
 
 } // namespace quorel
