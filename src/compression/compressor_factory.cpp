@@ -2,6 +2,8 @@
 
 #include "compression/adaptative_compressor.h"
 #include "compression/delta_compressor.h"
+#include "compression/pixel/kovra_compressor.h"
+#include "compression/pixel/pixel_compressor.h"
 #include "compression/rle_compressor.h"
 #include "compression/tiff_compressor.h"
 
@@ -39,6 +41,10 @@ constexpr Maker kMakers[] = {
     {TCompressionMethod::TIFF, make<CTIFFCompressor, CTIFFCompressor::_TTIFFCompressorData>},
     {TCompressionMethod::Delta, make<CDeltaCompressor, CDeltaCompressor::_TDeltaCompressorData>},
     {TCompressionMethod::Adaptative, make<CAdaptativeCompressor, CAdaptativeCompressor::_TAdaptativeCompressorData>},
+    {TCompressionMethod::Bert, make<CBertCompressor, CBertCompressor::_TBertCompressorData>},
+    {TCompressionMethod::Kovra, make<CKovraCompressor, CKovraCompressor::_TKovraCompressorData>},
+    {TCompressionMethod::Taos, make<CTaosCompressor, CTaosCompressor::_TTaosCompressorData>},
+    {TCompressionMethod::Kovra2, make<CKovra2Compressor, CKovra2Compressor::_TKovra2CompressorData>},
 };
 
 const Maker* makerOf(TCompressionMethod method)

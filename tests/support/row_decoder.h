@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/model/raster_format.h"
+#include "support/pixel_decoder.h"
 
 #include <cstdint>
 #include <span>
@@ -14,13 +15,17 @@ using Bytes = std::vector<uint8_t>;
 // It shares no code with the compressors.
 class RowDecoder {
 public:
-    RowDecoder(size_t rowBytes, uint8_t seedFill) : m_row(rowBytes, seedFill) {}
+    // Bert and Taos rows come out with their bytes in the order of `pixelLetters`: "RGB", "BGRX", "KCMY" and so on.
+    RowDecoder(size_t rowBytes, uint8_t seedFill, std::string_view pixelLetters = "BGRX")
+        : m_row(rowBytes, seedFill), m_pixels(pixelLetters)
+    {}
 
     // `method` is the one that the compressor reported. Throws std::runtime_error for a malformed row.
     const Bytes& decode(TCompressionMethod method, std::span<const uint8_t> encoded);
 
 private:
     Bytes m_row;
+    PixelDecoder m_pixels;
 };
 
 } // namespace quorel::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace quorel {
+
+// A row of flags that is searched a word at a time. Flag n is bit n % 64 of word n / 64.
+class BitRow {
+public:
+    static constexpr size_t kWordBits = 64;
+
+    BitRow() = default;
+    // Flag `size` exists too, so that a search may start or stop there.
+    explicit BitRow(size_t size) : m_words(size / kWordBits + 1) {}
+
+    bool test(size_t n) const { return (m_words[n / kWordBits] >> n % kWordBits & 1) != 0; }
+    void set(size_t n) { m_words[n / kWordBits] |= uint64_t{1} << n % kWordBits; }
+    void clear(size_t n) { m_words[n / kWordBits] &= ~(uint64_t{1} << n % kWordBits); }
+    void clearAll() { std::ranges::fill(m_words, 0); }
+
+    uint64_t* words() { return m_words.data(); }
+
+    // Visits the set flags in rising order.
+    template <typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (size_t word = 0; word < m_words.size(); ++word) {
+            for (uint64_t bits = m_words[word]; bits != 0; bits &= bits - 1) {
+                visit(word * kWordBits + std::countr_zero(bits));
+            }
+        }
+    }
+
+private:
+    std::vector<uint64_t> m_words;
+};
+
+// The first set flag from n on, in the words that `wordAt` gives by number. There must be one.
+template <typename WordAt>
+size_t firstSetFrom(size_t n, WordAt wordAt)
+{
+    size_t word = n / BitRow::kWordBits;
+    uint64_t bits = wordAt(word) & ~uint64_t{0} << n % BitRow::kWordBits;
+    while (bits == 0) {
+        bits = wordAt(++word);
+    }
+    return word * BitRow::kWordBits + std::countr_zero(bits);
+}
+
+} // namespace quorel

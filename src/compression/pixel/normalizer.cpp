@@ -1,0 +1,65 @@
+#include "compression/pixel/normalizer.h"
+
+#include "compression/pixel_formats.h"
+#include "compression/simd/pixel_kernels.h"
+
+#include <cstring>
+
+namespace quorel {
+
+struct CPixelNormalizer::Conversion {
+    const CRasterFormat& input;
+    const CRasterFormat& output;
+
+    size_t inputPixelBytes() const { return input.components.size(); }
+};
+
+bool CPixelNormalizer::Init(const CRasterFormat& format, uint32_t widthPixels, const _INormalizerData* /*data*/)
+{
+    static constexpr Conversion kConversions[] = {
+        {g_PixelFormatBGR, g_PixelFormatBGRX},  {g_PixelFormatRGB, g_PixelFormatXRGB},
+        {g_PixelFormatBGRX, g_PixelFormatBGRX}, {g_PixelFormatXRGB, g_PixelFormatXRGB},
+        {g_PixelFormatCMYK, g_PixelFormatCMYK}, {g_PixelFormatKCMY, g_PixelFormatKCMY},
+    };
+    for (const Conversion& conversion : kConversions) {
+        if (conversion.input.HasSameComponentLayout(format)) {
+            m_pConversion = &conversion;
+            m_layout = PixelLayout::of(conversion.output);
+            m_width = widthPixels;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPixelNormalizer::Normalize(const uint8_t* source, uint32_t* destination) const
+{
+    convert(source, m_width, destination);
+}
+
+const CRasterFormat& CPixelNormalizer::GetNormalizedRasterFormat() const
+{
+    return m_pConversion->output;
+}
+
+bool CPixelNormalizer::isBlank(const uint8_t* source) const
+{
+    uint32_t first = 0;
+    convert(source, 1, &first);
+    const size_t pixelBytes = m_pConversion->inputPixelBytes();
+    return first == m_layout->white(m_coding) &&
+           std::memcmp(source, source + pixelBytes, (m_width - 1) * pixelBytes) == 0;
+}
+
+void CPixelNormalizer::convert(const uint8_t* source, size_t width, uint32_t* destination) const
+{
+    const uint32_t mask = m_layout->mask(m_coding);
+    if (m_pConversion->inputPixelBytes() == kPixelBytes) {
+        simd::maskPixels(source, width, mask, destination);
+    } else {
+        const bool padComesFirst = m_layout->positions[PixelLayout::kPadOrBlack] == 0;
+        simd::widenPixels(source, width, padComesFirst ? 1 : 0, mask, destination);
+    }
+}
+
+} // namespace quorel

@@ -1,0 +1,118 @@
+#include "compression/pixel/pixel_compressor.h"
+
+#include "config/model/row_geometry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace quorel {
+namespace {
+
+constexpr uint64_t kSpareBytes = 100;
+static_assert(kSpareBytes > simd::kPixelWriterOverrun);
+
+uint64_t worstCase(uint64_t inputBytes)
+{
+    return (inputBytes * 115 + 99) / 100 + kSpareBytes;
+}
+
+bool acceptsWidth(uint64_t width)
+{
+    return width > 0 && worstCase(width * kPixelBytes) <= RowGeometry::kMaxSize;
+}
+
+} // namespace
+
+uint32_t CPixelCompressor::GetMaxCompressedSize(uint32_t inputBytes) const
+{
+    return static_cast<uint32_t>(std::min<uint64_t>(worstCase(inputBytes), UINT32_MAX));
+}
+
+TCompressionMethod CPixelCompressor::method() const
+{
+    return m_coding == PixelCoding::Bert ? TCompressionMethod::Bert : TCompressionMethod::Taos;
+}
+
+bool CPixelCompressor::Init(bool compress, const CRasterFormat& format, uint32_t totalWidth,
+                            const _ICompressorData* data)
+{
+    const auto* record = dynamic_cast<const _TPixelCompressorData*>(data);
+    const PixelLayout* layout = PixelLayout::of(format);
+    if (!compress || record == nullptr || layout == nullptr || !acceptsWidth(totalWidth)) {
+        return false;
+    }
+
+    m_width = totalWidth;
+    m_pOutputBuffer = record->pOutputBuffer;
+    m_pSeedRow = record->pSeedRow;
+    m_bUpdateSeedRow = m_pSeedRow == nullptr || record->updateSeedRow;
+    try {
+        m_encoder.emplace(*layout, m_coding, m_width);
+        if (m_pOutputBuffer == nullptr) {
+            m_ownOutputBuffer.resize(worstCase(m_width * kPixelBytes));
+            m_pOutputBuffer = m_ownOutputBuffer.data();
+        }
+        if (m_pSeedRow == nullptr) {
+            m_ownSeedRow = PixelLine(m_width);
+            m_pSeedRow = m_ownSeedRow.pixels();
+        }
+    } catch (const std::bad_alloc&) {
+        End();
+        return false;
+    }
+
+    if (m_bUpdateSeedRow) {
+        std::fill_n(m_pSeedRow, m_width, record->seedRowFill * 0x01010101U & layout->mask(m_coding));
+    }
+    return true;
+}
+
+ICompressor::RowResult CPixelCompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
+{
+    if (compressIfChanged(row.data()) && m_bUpdateSeedRow) {
+        std::memcpy(m_pSeedRow, row.data(), m_width * kPixelBytes);
+    }
+    return {false, 1, method()};
+}
+
+void CPixelCompressor::compressAndExchange(PixelLine& line)
+{
+    compressIfChanged(reinterpret_cast<const uint8_t*>(line.pixels()));
+    std::swap(line, m_ownSeedRow);
+    m_pSeedRow = m_ownSeedRow.pixels();
+}
+
+void CPixelCompressor::compressUnchanged()
+{
+    m_compressedLength = m_encoder->encodeUnchanged(m_pSeedRow, m_pOutputBuffer) - m_pOutputBuffer;
+}
+
+bool CPixelCompressor::compressIfChanged(const uint8_t* row)
+{
+    if (std::memcmp(row, m_pSeedRow, m_width * kPixelBytes) == 0) {
+        compressUnchanged();
+        return false;
+    }
+    m_compressedLength = m_encoder->encode(row, m_pSeedRow, m_pOutputBuffer) - m_pOutputBuffer;
+    return true;
+}
+
+std::span<const uint8_t> CPixelCompressor::GetCompressedRow()
+{
+    return {m_pOutputBuffer, std::exchange(m_compressedLength, std::nullopt).value_or(0)};
+}
+
+bool CPixelCompressor::End()
+{
+    m_encoder.reset();
+    m_ownOutputBuffer = std::vector<uint8_t>();
+    m_ownSeedRow = PixelLine();
+    m_pOutputBuffer = nullptr;
+    m_pSeedRow = nullptr;
+    m_compressedLength.reset();
+    return true;
+}
+
+} // namespace quorel

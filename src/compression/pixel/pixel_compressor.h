@@ -1,0 +1,72 @@
+#pragma once
+
+#include "compression/compressor.h"
+#include "compression/pixel/pixel_line.h"
+#include "compression/pixel/pixel_row_encoder.h"
+
+#include <optional>
+#include <vector>
+
+namespace quorel {
+
+// Encodes rows of BGRX, XRGB, CMYK or KCMY pixels against the row before: all of Bert and Taos but the choice
+// between them.
+class CPixelCompressor : public ICompressor {
+public:
+    struct _TPixelCompressorData : _ICompressorData {
+        uint8_t* pOutputBuffer = nullptr; // of GetMaxCompressedSize(the row's bytes); null: the compressor's own
+        uint8_t seedRowFill = 0;
+        uint32_t* pSeedRow = nullptr; // null: the compressor's own
+        bool updateSeedRow = true;    // false leaves the caller's seed row alone, and unfilled
+    };
+
+    uint32_t GetMaxCompressedSize(uint32_t inputBytes) const override;
+    bool Init(bool compress, const CRasterFormat& format, uint32_t totalWidth, const _ICompressorData* data) override;
+    RowResult CompressRow(std::span<const uint8_t> row, uint32_t plane) override;
+    std::span<const uint8_t> GetCompressedRow() override;
+    int GetNumCompressedAvailableRows() const override { return m_compressedLength ? 1 : 0; }
+    bool End() override;
+
+    // CompressRow without the copy: `line` becomes the seed row, which must be the compressor's own, and the caller
+    // gets the old one in exchange.
+    void compressAndExchange(PixelLine& line);
+    // CompressRow for a row that is known to equal the one before.
+    void compressUnchanged();
+
+    PixelCoding coding() const { return m_coding; }
+    TCompressionMethod method() const;
+
+protected:
+    explicit CPixelCompressor(PixelCoding coding) : m_coding(coding) {}
+
+private:
+    bool compressIfChanged(const uint8_t* row);
+
+    PixelCoding m_coding;
+    size_t m_width = 0;
+    std::optional<PixelRowEncoder> m_encoder;
+    std::vector<uint8_t> m_ownOutputBuffer;
+    PixelLine m_ownSeedRow;
+    uint8_t* m_pOutputBuffer = nullptr;
+    uint32_t* m_pSeedRow = nullptr;
+    bool m_bUpdateSeedRow = true;
+    std::optional<size_t> m_compressedLength; // of the row that waits to be fetched
+};
+
+// Gives a pixel as a 2-byte difference where that fits, and loses bit 0 of blue or yellow.
+class CBertCompressor final : public CPixelCompressor {
+public:
+    struct _TBertCompressorData : _TPixelCompressorData {};
+
+    CBertCompressor() : CPixelCompressor(PixelCoding::Bert) {}
+};
+
+// Lossless: gives every pixel in full, and always the last of a row.
+class CTaosCompressor final : public CPixelCompressor {
+public:
+    struct _TTaosCompressorData : _TPixelCompressorData {};
+
+    CTaosCompressor() : CPixelCompressor(PixelCoding::Taos) {}
+};
+
+} // namespace quorel

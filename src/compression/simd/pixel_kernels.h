@@ -1,0 +1,31 @@
+// The wide loops of the normalizers and of the Bert and Taos encoders, on the best vectors that the processor has.
+// Rows may lie at any alignment, and nothing outside them is read.
+#pragma once
+
+#include "compression/pixel/pixel_layout.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quorel::simd {
+
+// Copies pixels, keeping the bits of `mask`.
+void maskPixels(const uint8_t* row, size_t width, uint32_t mask, uint32_t* out);
+
+// The same for pixels of three bytes, which start at byte `firstByte` (0 or 1) of their words.
+void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t mask, uint32_t* out);
+
+// Fills width / 64 + 1 words of each mask, a bit to a pixel: `changed` where the pixel differs from its seed pixel,
+// `repeated` where the next pixel equals it. The bits beyond the row are 0.
+void comparePixels(const uint8_t* row, const uint32_t* seed, size_t width, uint64_t* changed, uint64_t* repeated);
+
+// A pixel writer may scribble on this many bytes beyond the end that it returns.
+inline constexpr size_t kPixelWriterOverrun = 64;
+
+// Writes the data of `count` pixels and returns its end. `available` pixels, `count` or more, may be read.
+using PixelWriter = uint8_t* (*)(const uint8_t* pixels, const uint32_t* seed, size_t count, size_t available,
+                                 uint8_t* out);
+
+PixelWriter pixelWriterFor(const PixelLayout& layout, PixelCoding coding);
+
+} // namespace quorel::simd
