@@ -31,6 +31,18 @@ auto findKeyword(const Table& table, std::string_view word) -> std::optional<dec
     return std::nullopt;
 }
 
+// The same for the few readers to which letter case matters.
+template <typename Table>
+auto findExactKeyword(const Table& table, std::string_view word) -> std::optional<decltype(std::begin(table)->code)>
+{
+    for (const auto& keyword : table) {
+        if (keyword.word == word) {
+            return keyword.code;
+        }
+    }
+    return std::nullopt;
+}
+
 // The first word that stands for a code; empty when none does.
 template <typename Table, typename Code>
 constexpr std::string_view keywordOf(const Table& table, Code code)

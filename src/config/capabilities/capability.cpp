@@ -58,7 +58,7 @@ auto& wordIn(Capabilities& capabilities, Word word)
 
 bool isSet(const _TCapabilities& capabilities, const CapabilityRow& row)
 {
-    if (row.flag.word == Word::None) {
+    if (!row.hasFlag()) {
         return row.slotIsSet(capabilities);
     }
     return (wordIn(capabilities, row.flag.word) & row.flag.bit) != 0;
@@ -78,7 +78,7 @@ void CapabilityRow::setSlot(_TCapabilities& capabilities) const
 
 void CapabilityRow::setFlag(_TCapabilities& capabilities) const
 {
-    if (flag.word != Word::None) {
+    if (hasFlag()) {
         wordIn(capabilities, flag.word) |= flag.bit;
     }
 }
@@ -90,6 +90,11 @@ std::span<const CapabilityRow> rowsOf(CapabilitySet set)
     }
     return {std::ranges::lower_bound(kCapabilityRows, set, {}, &CapabilityRow::set),
             std::ranges::upper_bound(kCapabilityRows, set, {}, &CapabilityRow::set)};
+}
+
+std::span<const CapabilityRow> allCapabilityRows()
+{
+    return kCapabilityRows;
 }
 
 const CapabilityRow& rowOf(Capability capability)

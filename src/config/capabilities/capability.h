@@ -40,6 +40,7 @@ struct CapabilityRow {
     std::string_view writtenName; // in the PrinterInfo document
     int line;                     // among the set's lines there, from 1; 0 when it is not written
 
+    bool hasFlag() const { return flag.word != Word::None; }
     bool slotIsSet(const _TCapabilities& capabilities) const;
     void setSlot(_TCapabilities& capabilities) const;
     // Does nothing for a row without a flag bit.
@@ -48,6 +49,8 @@ struct CapabilityRow {
 
 // In slot order.
 std::span<const CapabilityRow> rowsOf(CapabilitySet set);
+// Those of the first four sets.
+std::span<const CapabilityRow> allCapabilityRows();
 const CapabilityRow& rowOf(Capability capability);
 const CapabilityRow& rowOf(Flavour flavour);
 

@@ -22,6 +22,8 @@ inline constexpr Keyword<TRasterLangID> kRasterLangKeywords[] = {
 
 // One raster language of a printer.
 struct _TRasterLangData {
+    static constexpr int32_t kNoFormatId = -1;
+
     TRasterLangID id = TRasterLangID::None;
     std::vector<CRasterFormat> rasterFormats;
     std::vector<int32_t> rasterFormatIds;             // one for each format, in the same order
