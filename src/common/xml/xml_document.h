@@ -10,6 +10,9 @@
 
 namespace quorel {
 
+// The documents that the library writes begin with this.
+inline constexpr std::string_view kXmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8" ?>)";
+
 class XmlDocument {
 public:
     XmlDocument() = default;

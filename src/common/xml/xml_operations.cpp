@@ -2,6 +2,7 @@
 
 #include "common/exceptions.h"
 #include "common/text.h"
+#include "common/xml/privacy_pin.h"
 #include "common/xml/xml_input.h"
 
 #include <climits>
@@ -19,6 +20,16 @@ XmlDocument readXmlText(std::string_view text)
     XmlDocument document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kXmlParseOptions));
     scope.throwIfOutOfMemory();
     return document;
+}
+
+// libxml2's messages quote from the text, and they go to the log.
+std::string describeFailureOf(std::string_view text)
+{
+    const xmlError* error = xmlGetLastError();
+    if (error != nullptr && hasPrivacyPin(text)) {
+        return formatText("::%d::error %d (its message might quote the PrivacyPin)\n", error->line, error->code);
+    }
+    return describeXmlError(error);
 }
 
 XmlDocument unlessRootless(XmlDocument document)
@@ -65,7 +76,7 @@ XmlDocument CXmlOperations::parseXmlMemory(std::string_view text)
     XmlDocument document = readXmlText(text);
     if (document.get() == nullptr) {
         std::fputs("Error: unable to parse file \n", stderr);
-        throw CParserExceptionHandler(getLastXmlErrorText());
+        throw CParserExceptionHandler(describeFailureOf(text));
     }
     return unlessRootless(std::move(document));
 }

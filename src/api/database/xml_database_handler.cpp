@@ -1,0 +1,127 @@
+// Which file a load reads. Writing and deleting the active files is in active_files.cpp.
+#include "api/database/xml_database_handler.h"
+
+#include "api/library_operations.h"
+#include "common/exceptions.h"
+#include "common/platform/file.h"
+#include "config/dat/dat_file_coder.h"
+
+#include <utility>
+
+namespace quorel {
+namespace {
+
+// Only the first load of a model in a process looks at an active file. Guarded by the database lock.
+bool firstDatabaseLoad = true;
+
+enum class FileForm { Xml, Dat };
+
+bool readDatFile(const std::string& path, const DatabaseRequest& request, DatabaseContent& content)
+{
+    const std::optional<std::string> text = CXmlDatabaseHandler::getDecodedDatabaseBuffer(path);
+    return text && readPrinterDatabaseMemory(*text, request, content);
+}
+
+bool tryReading(FileForm form, const std::string& path, const DatabaseRequest& request, DatabaseContent& content)
+{
+    constexpr const char* kOperation = "CXmlDatabaseHandler::initializeDatabase";
+    try {
+        return form == FileForm::Xml ? readPrinterDatabaseFile(path, request, content)
+                                     : readDatFile(path, request, content);
+    } catch (const CParserExceptionHandler& exception) {
+        QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
+    } catch (const std::exception& exception) {
+        if (form == FileForm::Xml && !request.wholeDocument) {
+            QUOREL_LOG(Warning, kOperation, "ExceptionType==>Unknown Exception");
+        } else {
+            QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
+        }
+    }
+    return false;
+}
+
+// Nothing when neither file of this form exists; else whether the load succeeded.
+std::optional<bool> load(FileForm form, const std::string& baseFile, const std::string& activeFile, const char* model,
+                         DatabaseContent& content)
+{
+    const bool hasBase = platform::fileOpens(baseFile);
+    const bool hasActive = platform::fileOpens(activeFile);
+    if (!hasBase && !hasActive) {
+        return std::nullopt;
+    }
+    const bool isFirstLoad = model != nullptr && std::exchange(firstDatabaseLoad, false);
+    const bool activeHasPrinters = isFirstLoad && hasActive &&
+                                   tryReading(form, activeFile, {.wholeDocument = true}, content) &&
+                                   !content.printers.empty();
+    if (activeHasPrinters && (!hasBase || isModelInPrinterChain(content.printers, model))) {
+        return true;
+    }
+    return hasBase && tryReading(form, baseFile, {.model = model}, content);
+}
+
+} // namespace
+
+CXmlDatabaseHandler::CXmlDatabaseHandler(std::string_view ipAddress, std::string_view printerModel)
+    : m_hostIpAddress(ipAddress), m_hostPrinterModel(printerModel)
+{}
+
+std::unique_ptr<CXmlDatabaseHandler> CXmlDatabaseHandler::getInstance(std::string_view ipAddress,
+                                                                      std::string_view printerModel)
+{
+    return std::make_unique<CXmlDatabaseHandler>(ipAddress, printerModel);
+}
+
+DatabaseFiles CXmlDatabaseHandler::files() const
+{
+    return {CLibraryOperations::getConfigDataFileFolder(), m_hostPrinterModel, m_hostIpAddress};
+}
+
+ApiResultCode CXmlDatabaseHandler::initializeDatabase(const char* printerModel)
+{
+    const DatabaseFiles paths = files();
+    m_content.modelList.clear();
+
+    std::optional<bool> loaded =
+        load(FileForm::Xml, paths.databaseFile, paths.activePrinterDatabaseFile, printerModel, m_content);
+    if (!loaded) {
+        loaded =
+            load(FileForm::Dat, paths.encodedDatabaseFile, paths.encodedActiveDatabaseFile, printerModel, m_content);
+    }
+    if (loaded.value_or(false)) {
+        m_bLoaded = true;
+        return TAVRIN_OK;
+    }
+    m_content.modelList.clear();
+    // A loaded handler keeps what the active file gave it: that file is not read a second time.
+    if (!m_bLoaded) {
+        releasePrintersDocument();
+    }
+    return TAVRIN_E_DATABASE;
+}
+
+std::optional<std::string> CXmlDatabaseHandler::getDecodedDatabaseBuffer(const std::string& path)
+{
+    constexpr const char* kOperation = "CXmlDatabaseHandler::getDecodedDatabaseBuffer";
+
+    const platform::FileContent file = platform::readFile(path);
+    if (file.status == platform::ReadStatus::NoMemory) {
+        QUOREL_LOG(Error, kOperation, "Unable to allocate memory for pBuff");
+        return std::nullopt;
+    }
+    if (file.status != platform::ReadStatus::Read) {
+        QUOREL_LOG(Error, kOperation, "Unable to read bytes");
+        return std::nullopt;
+    }
+    try {
+        std::optional<std::string> text = decodeDatImage(file.bytes);
+        if (!text) {
+            QUOREL_LOG(Error, kOperation, "Unable to decode pData");
+        }
+        return text;
+    } catch (const std::exception&) {
+        QUOREL_LOG(Warning, kOperation, "ErrorMessage = Bad Allocation while decoding");
+        return std::nullopt;
+    }
+}
+
+} // namespace quorel

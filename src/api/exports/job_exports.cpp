@@ -1,0 +1,210 @@
+#include "api/context/contexts.h"
+#include "api/exports/call_frame.h"
+#include "common/xml/privacy_pin.h"
+
+using namespace quorel;
+
+namespace {
+
+// A pointer that a job export cannot do without.
+struct Required {
+    const void* pointer;
+    const char* name;
+};
+
+// A live job has all its objects, so there is no need to ask for each.
+inline CJobInfo* usableJob(JobHandle handle)
+{
+    CJobInfo* job = g_liveJobs.find(handle);
+    return job != nullptr && job->jobHolder->IsValid() ? job : nullptr;
+}
+
+// Runs `call` on the handle's job, unless the handle or the argument is unusable.
+template <typename Call>
+ApiResultCode withJob(const char* name, JobHandle handle, Required argument, Call call)
+{
+    CJobInfo* job = usableJob(handle);
+    if (job != nullptr && argument.pointer != nullptr) [[likely]] {
+        return call(*job);
+    }
+    if (handle != nullptr) {
+        QUOREL_LOG(Error, name, "Invalid parameters. 'hJob' or '%s' is NULL or invalid", argument.name);
+    }
+    return TAVRIN_E_INVALID_ARGUMENT;
+}
+
+// The whole of an export that takes nothing but the handle.
+template <typename Call>
+ApiResultCode runJobExport(const char* name, JobHandle handle, Call call)
+{
+    return runExport(name, [&]() -> ApiResultCode {
+        QUOREL_LOG(Info, name, "Parameters: hJob=0x%" PRIXPTR, addressOf(handle));
+        if (CJobInfo* job = usableJob(handle)) {
+            return logResCode(name, call(*job));
+        }
+        if (handle != nullptr) {
+            QUOREL_LOG(Error, name, "Invalid parameters. 'hJob' is NULL or invalid");
+        }
+        return TAVRIN_E_INVALID_ARGUMENT;
+    });
+}
+
+// Tells, and logs, whether a call goes to the plug-in ("PageEnd_1") or to the built-in objects ("PageEnd_2").
+inline bool goesToPlugin(const char* name, const CJobInfo& job)
+{
+    constexpr size_t kPrefixLength = std::string_view("TAVRIN_").size();
+    QUOREL_LOG(Info, name, "%s_%d hJob=0x%" PRIXPTR, name + kPrefixLength, job.m_bInterceptorMode ? 1 : 2,
+               addressOf(&job));
+    return job.m_bInterceptorMode;
+}
+
+// The library's last call of a plug-in, which from here on no longer counts as running.
+IRasterJob& leavingPlugin(const CJobInfo& job)
+{
+    g_InterceptorPluginPath.clear();
+    return *job.pRasterJob;
+}
+
+ApiResultCode startJob(const char* name, JobHandle* handle, const char* jobInfoXml, ContextHandle contextHandle)
+{
+    return runExport(name, [&]() -> ApiResultCode {
+        QUOREL_LOG(Info, name, "Parameters: &hJob=0x%" PRIXPTR " pJobInfoXML=0x%" PRIXPTR, addressOf(handle),
+                   addressOf(jobInfoXml));
+        if (namesContext(contextHandle)) {
+            QUOREL_LOG(Info, name, "%s:: context = 0x%" PRIXPTR, name, addressOf(contextHandle));
+        }
+        CLibraryInterface* context = g_contexts.choose(contextHandle);
+        if (context == nullptr) {
+            if (handle != nullptr) {
+                *handle = nullptr;
+            }
+            return TAVRIN_E_INVALID_ARGUMENT;
+        }
+        const ApiResultCode result = logResult(name, context->TAVRIN_JobStart(handle, jobInfoXml, contextHandle));
+        if (handle != nullptr) {
+            QUOREL_LOG(Info, name, "Parameters: hJob==>0x%" PRIXPTR, addressOf(*handle));
+        }
+        return result;
+    });
+}
+
+} // namespace
+
+ApiResultCode TAVRIN_JobStart(JobHandle* phJob, const char* pJobInfoXML)
+{
+    return startJob(__func__, phJob, pJobInfoXML, nullptr);
+}
+
+ApiResultCode TAVRIN_JobStart_Context(JobHandle* phJob, const char* pJobInfoXML, ContextHandle context)
+{
+    return startJob(__func__, phJob, pJobInfoXML, context);
+}
+
+ApiResultCode TAVRIN_PageStart(JobHandle hJob, const char* pPageInfoXML)
+{
+    const char* name = __func__;
+    return runExport(name, [&] {
+        QUOREL_LOG(Info, name, "Parameters: hJob=0x%" PRIXPTR " pPageInfoXML=0x%" PRIXPTR, addressOf(hJob),
+                   addressOf(pPageInfoXML));
+        return withJob(name, hJob, {pPageInfoXML, "pPageInfoXML"}, [&](CJobInfo& job) {
+            QUOREL_LOG(Info, name, "Parameters: pPageInfoXML=%s", maskPrivacyPin(pPageInfoXML).c_str());
+            return logResCode(name, goesToPlugin(name, job) ? job.pRasterJob->PageStart(pPageInfoXML)
+                                                            : job.pageHolder->PageStart(pPageInfoXML, job));
+        });
+    });
+}
+
+ApiResultCode TAVRIN_RasterStart(JobHandle hJob, const char* pRasterFormatXML, const char* pPaletteXML, uint32_t offX,
+                                 uint32_t offY, uint32_t srcX, uint32_t srcY, uint32_t dstX, uint32_t dstY)
+{
+    const char* name = __func__;
+    const auto startBlockOn = [&](auto& receiver) {
+        return receiver.RasterStart(pRasterFormatXML, pPaletteXML, offX, offY, srcX, srcY, dstX, dstY);
+    };
+    return runExport(name, [&] {
+        QUOREL_LOG(Info, name,
+                   "Parameters: hJob=0x%" PRIXPTR " pRasterFormatXML=0x%" PRIXPTR " pPaletteXML=0x%" PRIXPTR
+                   " offX=%u offY=%u srcX=%u srcY=%u dstX=%u dstY=%u",
+                   addressOf(hJob), addressOf(pRasterFormatXML), addressOf(pPaletteXML), offX, offY, srcX, srcY, dstX,
+                   dstY);
+        return withJob(name, hJob, {pRasterFormatXML, "pRasterFormatXML"}, [&](CJobInfo& job) {
+            QUOREL_LOG(Info, name, "Parameters: pRasterFormatXML=%s", pRasterFormatXML);
+            return logResCode(name, goesToPlugin(name, job) ? startBlockOn(*job.pRasterJob)
+                                                            : startBlockOn(*job.dataFormatHolder));
+        });
+    });
+}
+
+ApiResultCode TAVRIN_RasterRow(JobHandle hJob, const void* pRowData)
+{
+    const char* name = __func__;
+    return runExport(name, [=] {
+        QUOREL_LOG(Info, name, "Parameters: hJob=0x%" PRIXPTR " pRowData=0x%" PRIXPTR, addressOf(hJob),
+                   addressOf(pRowData));
+        return withJob(name, hJob, {pRowData, "pRowData"}, [=](CJobInfo& job) {
+            return logResCode(name, goesToPlugin(name, job) ? job.pRasterJob->RasterRow(pRowData)
+                                                            : job.dataFormatHolder->RasterData(pRowData));
+        });
+    });
+}
+
+ApiResultCode TAVRIN_RasterEnd(JobHandle hJob)
+{
+    const char* name = __func__;
+    return runJobExport(name, hJob, [&](CJobInfo& job) {
+        return goesToPlugin(name, job) ? job.pRasterJob->RasterEnd() : job.dataFormatHolder->RasterEnd();
+    });
+}
+
+ApiResultCode TAVRIN_PageEnd(JobHandle hJob)
+{
+    const char* name = __func__;
+    return runJobExport(name, hJob, [&](CJobInfo& job) {
+        return goesToPlugin(name, job) ? job.pRasterJob->PageEnd() : job.pageHolder->PageEnd(job);
+    });
+}
+
+// Here and in the abort, an exception is dealt with before the job goes: its class may live in the job's plug-in.
+ApiResultCode TAVRIN_JobEnd(JobHandle hJob)
+{
+    const char* name = __func__;
+    return runJobExport(name, hJob, [&](CJobInfo& job) {
+        const std::unique_ptr<CJobInfo> ending = g_liveJobs.take(hJob);
+        return catchingAll(
+            name, [&] { return goesToPlugin(name, job) ? leavingPlugin(job).JobEnd() : job.jobHolder->JobEnd(); });
+    });
+}
+
+ApiResultCode TAVRIN_JobAbort(JobHandle hJob)
+{
+    const char* name = __func__;
+    return runJobExport(name, hJob, [&](CJobInfo& job) {
+        const std::unique_ptr<CJobInfo> ending = g_liveJobs.take(hJob);
+        const ApiResultCode result = catchingAll(name, [&] {
+            return job.m_bInterceptorMode ? leavingPlugin(job).JobAbort() : job.jobHolder->JobAbort(job);
+        });
+        return catchingAll(name, [&] {
+            job.destroyThroughFactory();
+            return result;
+        });
+    });
+}
+
+ApiResultCode TAVRIN_JobFlush(JobHandle hJob)
+{
+    const char* name = __func__;
+    return runJobExport(name, hJob, [&](CJobInfo& job) {
+        return goesToPlugin(name, job) ? job.pRasterJob->JobFlush() : job.jobHolder->JobFlush();
+    });
+}
+
+ApiResultCode TAVRIN_EmbedPrintPreview(JobHandle hJob, const void* pPrintPreviewBuffer, uint32_t size)
+{
+    const char* name = __func__;
+    return runExport(name, [&] {
+        QUOREL_LOG(Info, name, "Parameters: hJob=0x%" PRIXPTR " pPrintPreviewBuffer=0x%" PRIXPTR, addressOf(hJob),
+                   addressOf(pPrintPreviewBuffer));
+        return withJob(name, hJob, {pPrintPreviewBuffer, "pPrintPreviewBuffer"},
+                       [&](CJobInfo& job) { return job.jobHolder->EmbedPrintPreview(pPrintPreviewBuffer, size); });
+    });
+}

@@ -1,0 +1,80 @@
+// The module's entry point, and the two exports that work on library-wide state.
+#include "api/exports/call_frame.h"
+#include "common/platform/file.h"
+#include "common/platform/module.h"
+#include "config/library_data.h"
+
+#include <mutex>
+
+using namespace quorel;
+
+extern "C" TAVRIN_API int32_t TAVRIN_CALL DllMain(platform::ModuleHandle module, uint32_t reason, void* reserved);
+
+namespace {
+
+// Where the host puts a new base database.
+constexpr const char* kReplacementFileName = "quorel_backup.dat";
+
+int32_t recordModule(platform::ModuleHandle module, uint32_t reason, void* /*reserved*/)
+{
+    if (reason == platform::kProcessAttach) {
+        libraryData.m_hModule = module;
+    }
+    return 1;
+}
+
+// Not through the exported name, which another module of the process may define too.
+const platform::ModuleAttachHook g_attachHook(recordModule);
+
+ApiResultCode configureDataFolder(const char* exportName, const char* path)
+{
+    if (isNullOrEmpty(path)) {
+        QUOREL_LOG(Info, exportName, "%s: Failed due to invalid FolderPath Parameter", exportName);
+        return TAVRIN_E_INVALID_ARGUMENT;
+    }
+    QUOREL_LOG(Info, exportName, "%s::pStrRasterDataFileFolderPath==>%s", exportName, path);
+
+    std::string folder = std::string(path) + '/';
+    const bool hasDatabase = platform::fileOpens(folder + kDatDatabaseFileName);
+    g_RasterFileDataFolderPath = folder;
+    libraryData.m_ConfigDataFileFolder = std::move(folder);
+    return hasDatabase ? TAVRIN_OK : TAVRIN_E_DATABASE;
+}
+
+ApiResultCode replaceBaseDatabase(const char* exportName)
+{
+    const std::string folder =
+        g_RasterFileDataFolderPath.empty() ? libraryData.dataFolder() : g_RasterFileDataFolderPath;
+    const std::string current = folder + kDatDatabaseFileName;
+    const std::string replacement = folder + kReplacementFileName;
+
+    const std::scoped_lock lock(libraryData.DatabaseLock);
+    if (!platform::fileOpens(current) || !platform::fileOpens(replacement) ||
+        !CXmlDatabaseHandler::getDecodedDatabaseBuffer(replacement) || !platform::replaceFile(replacement, current)) {
+        return TAVRIN_E_DATABASE;
+    }
+    const ApiResultCode result = libraryData.Initialize();
+    if (result == TAVRIN_OK) {
+        QUOREL_LOG(Info, exportName, "Configuration file is replaced");
+    }
+    return result;
+}
+
+} // namespace
+
+int32_t DllMain(platform::ModuleHandle module, uint32_t reason, void* reserved)
+{
+    return recordModule(module, reason, reserved);
+}
+
+ApiResultCode TAVRIN_ConfigureRasterFileDataFolderPath(const char* pStrRasterDataFileFolderPath)
+{
+    const char* name = __func__;
+    return runExport(name, [&] { return logResCode(name, configureDataFolder(name, pStrRasterDataFileFolderPath)); });
+}
+
+ApiResultCode TAVRIN_ReplaceConfigurationFile()
+{
+    const char* name = __func__;
+    return catchingAll(name, [&] { return replaceBaseDatabase(name); });
+}
