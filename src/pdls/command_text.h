@@ -9,7 +9,19 @@
 
 namespace quorel {
 
-// A short printer command, put together on the stack from texts, characters and decimal numbers:
+// The low bytes of a number in a binary record, the highest of them first.
+struct BinaryField {
+    uint32_t value;
+    int bytes;
+};
+
+template <int ByteCount>
+constexpr BinaryField binary(std::integral auto value)
+{
+    return {static_cast<uint32_t>(value), ByteCount};
+}
+
+// A short printer command, put together on the stack from texts, characters, decimal numbers and binary fields:
 // CommandText("\033*b", length, 'W'). It neither allocates nor formats, so it suits the row path.
 class CommandText {
 public:
@@ -18,6 +30,12 @@ public:
 
     template <typename... Pieces>
     explicit CommandText(const Pieces&... pieces)
+    {
+        appendAll(pieces...);
+    }
+
+    template <typename... Pieces>
+    void appendAll(const Pieces&... pieces)
     {
         (append(pieces), ...);
     }
@@ -32,6 +50,13 @@ public:
         const auto [end, error] = std::to_chars(m_text.data() + m_size, m_text.data() + kCapacity, number);
         if (error == std::errc()) {
             m_size = static_cast<size_t>(end - m_text.data());
+        }
+    }
+
+    void append(BinaryField field)
+    {
+        for (int byte = field.bytes - 1; byte >= 0; --byte) {
+            append(static_cast<char>(field.value >> (8 * byte)));
         }
     }
 

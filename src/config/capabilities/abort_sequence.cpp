@@ -6,7 +6,9 @@
 
 namespace quorel {
 
-static_assert(kCancelJob.size() + kPrinterReset.size() + kUniversalExit.size() == TAVRIN_MAX_ABORT_COMMAND_BYTES);
+static_assert(kCancelJob[0].size() + kCancelJob[1].size() + kCancelJob[2].size() + kPrinterReset.size() +
+                  kUniversalExit.size() ==
+              TAVRIN_MAX_ABORT_COMMAND_BYTES);
 
 void writeAbortSequence(TRasterLangID language, uint8_t* buffer, uint32_t* length, uint32_t langFlags,
                         uint32_t nullCount)
@@ -22,7 +24,7 @@ void writeAbortSequence(TRasterLangID language, uint8_t* buffer, uint32_t* lengt
         end = std::fill_n(end, nullCount, 0);
     }
     if (followsFlavour && (langFlags & TAVRIN_LANG_PCLCancelDriverwareSupport) != 0) {
-        append(kCancelJob);
+        std::ranges::for_each(kCancelJob, append);
     }
     if (language == TRasterLangID::PCL3GUI_GLMR || (followsFlavour && (langFlags & TAVRIN_LANG_ResetBeforeUEL) != 0)) {
         append(kPrinterReset);

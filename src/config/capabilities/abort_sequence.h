@@ -9,12 +9,10 @@
 
 namespace quorel {
 
-// clang-format off
 inline constexpr std::string_view kUniversalExit = "\033%-12345X";
 inline constexpr std::string_view kPrinterReset = "\033E";
 // The cancel record, the universal exit, and an end of job that has no blank before its line feed.
-inline constexpr std::string_view kCancelJob{"\033*o5W\x45\xED\0\0\0" "\033%-12345X" "@PJL EOJ\n", 28};
-// clang-format on
+inline constexpr std::string_view kCancelJob[] = {{"\033*o5W\x45\xED\0\0\0", 10}, kUniversalExit, "@PJL EOJ\n"};
 
 // The buffer must hold nullCount + TAVRIN_MAX_ABORT_COMMAND_BYTES. With no language, neither it nor the length is
 // written.

@@ -44,7 +44,7 @@ public:
     virtual bool StartRaster(const _TRasterTransferInfo& block) = 0;
     // One plane's row and its number; the industrial driver takes the whole row and the number of its planes.
     virtual bool SendRowPlane(const uint8_t* row, uint32_t plane) = 0;
-    // `lastOfPage` closes whatever the page's blocks have left open.
+    // `lastOfPage` closes whatever the page's blocks have left open, also after a call without it.
     virtual bool EndRaster(bool lastOfPage) = 0;
 
     virtual void AbortJob() = 0;
