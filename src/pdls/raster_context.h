@@ -31,6 +31,7 @@ public:
     bool SendRowPlane(const uint8_t* row, uint32_t plane);
     // Ends the block if one is open, and the raster unless another block may continue it.
     bool EndRaster(bool lastOfPage);
+    // They count as rows of the block, but none is dropped.
     bool SendBlankBlockRows(uint32_t rows);
 
 protected:

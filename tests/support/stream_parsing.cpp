@@ -84,12 +84,16 @@ int64_t StreamCursor::takeNumber()
 RasterDecoder::RasterDecoder(const RasterShape& shape, uint8_t seedFill)
 {
     const CRasterFormat& format = shape.format;
+    std::string letters;
+    for (const _TRasterComponentData& component : format.components) {
+        letters += component.letter;
+    }
     for (uint32_t plane = 0; plane < format.GetNumPlanes(); ++plane) {
         uint32_t hres = 0;
         uint32_t vres = 0;
         format.GetPlaneResolution(plane, hres, vres);
         const size_t pixels = size_t{shape.width} * hres / format.GetMinHorizontalResolution();
-        m_planes.emplace_back((pixels * format.GetPlaneBits(plane) + 8 * format.alignment - 1) / 8, seedFill);
+        m_planes.emplace_back((pixels * format.GetPlaneBits(plane) + 8 * format.alignment - 1) / 8, seedFill, letters);
     }
 }
 
