@@ -25,7 +25,7 @@ ICompressor::RowResult CAdaptativeCompressor::CompressRow(std::span<const uint8_
     std::vector<uint8_t>& seed = m_ppSeedRows[plane];
     const int flatValue = runs == 1 && row.size() == seed.size() ? row.front() : kNotFlat;
     if (flatValue == kNotFlat || flatValue != m_flatSeedValues[plane]) {
-        std::ranges::copy(row, seed.begin());
+        std::copy_n(row.data(), row.size(), seed.data());
         m_flatSeedValues[plane] = flatValue;
     }
     return result;

@@ -2,6 +2,7 @@
 // written too much is overwritten by the next item, or falls into the buffer's kOvershoot.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -51,11 +52,14 @@ template <size_t kStep>
 uint8_t* putBytes(uint8_t* out, std::span<const uint8_t> row, size_t from, size_t count)
 {
     static_assert(kStep <= kOvershoot);
-    if (count <= kStep && from + kStep <= row.size()) [[likely]] {
-        std::memcpy(out, &row[from], kStep);
-    } else {
-        std::memcpy(out, &row[from], count);
+    if (from + count + kStep > row.size()) [[unlikely]] {
+        return std::copy_n(&row[from], count, out);
     }
+    size_t copied = 0;
+    do {
+        std::memcpy(out + copied, &row[from + copied], kStep);
+        copied += kStep;
+    } while (copied < count);
     return out + count;
 }
 

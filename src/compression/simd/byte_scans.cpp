@@ -21,16 +21,26 @@ using Kind = StretchScan::Kind;
 constexpr size_t kBlock = 64;
 constexpr hn::CappedTag<uint8_t, kBlock> kBytes;
 
+// And a word with one bit for each block sums up a window.
+constexpr size_t kBlocksInWindow = 64;
+constexpr hn::CappedTag<uint64_t, kBlocksInWindow> kWords;
+static_assert(StretchScan::kWindow == kBlocksInWindow * kBlock);
+
+template <class Tag>
+HWY_INLINE uint64_t bitsOf(Tag tag, hn::Mask<Tag> mask)
+{
+    uint64_t bits = 0;
+    hn::StoreMaskBits(tag, mask, reinterpret_cast<uint8_t*>(&bits));
+    return bits;
+}
+
 HWY_INLINE uint64_t equalBits(const uint8_t* a, const uint8_t* b)
 {
-    uint64_t word = 0;
+    uint64_t bits = 0;
     for (size_t i = 0; i < kBlock; i += hn::Lanes(kBytes)) {
-        uint64_t bits = 0;
-        const auto equal = hn::Eq(hn::LoadU(kBytes, a + i), hn::LoadU(kBytes, b + i));
-        hn::StoreMaskBits(kBytes, equal, reinterpret_cast<uint8_t*>(&bits));
-        word |= bits << i;
+        bits |= bitsOf(kBytes, hn::Eq(hn::LoadU(kBytes, a + i), hn::LoadU(kBytes, b + i))) << i;
     }
-    return word;
+    return bits;
 }
 
 // The same for what is left of `size` bytes after the whole blocks, in the low bits.
@@ -72,7 +82,6 @@ struct Comparison {
 
 // The bits of a block, with those of the block before it.
 struct Block {
-    size_t at;
     uint64_t bits;
     uint64_t before;
 
@@ -121,17 +130,6 @@ HWY_INLINE Marks markChanges(const Block& block, uint64_t beginsBefore)
     return {begins, previous & (~block.bits | begins)};
 }
 
-template <Kind kKind>
-HWY_INLINE bool hasMarks(const Block& block)
-{
-    if constexpr (kKind == Kind::Change) {
-        return (block.bits | block.earlier(1)) != 0;
-    } else {
-        const Marks marks = markRuns<kKind>(block);
-        return (marks.begins | marks.ends) != 0;
-    }
-}
-
 // Writes the position of each mark into one field of successive stretches, and gives their number. Going in fixed
 // steps, past the last mark if need be, spares the processor most of its wrong guesses.
 template <size_t kStep>
@@ -148,29 +146,46 @@ HWY_INLINE size_t writePositions(uint64_t marks, size_t first, Stretch* out, uin
     return count;
 }
 
-// Compares the next window, and keeps the blocks that have marks without branching on any.
+// The bits of a window's blocks, after those of the block before it.
+using WindowBits = uint64_t[1 + kBlocksInWindow];
+
+// Gives the number of blocks. No branch here depends on the row's bytes, so nothing holds up the loads.
 template <Kind kKind>
-HWY_INLINE Block* collectBlocks(StretchScan::State& state, Block* kept)
+HWY_INLINE size_t compareWindow(StretchScan::State& state, WindowBits& window)
 {
     const Comparison<kKind> comparison(state.row, state.seed);
     const size_t windowEnd = state.position + StretchScan::kWindow;
-    uint64_t before = state.lastBits;
-    const auto collect = [&](size_t at, uint64_t bits) HWY_ATTR {
-        const Block block{at, bits, before};
-        *kept = block;
-        kept += hasMarks<kKind>(block) ? 1 : 0;
-        before = bits;
-    };
-    for (size_t at = state.position; at < std::min(windowEnd, comparison.restAt()); at += kBlock) {
-        hwy::Prefetch(comparison.row + std::min(at + StretchScan::kWindow, comparison.size));
-        collect(at, comparison.block(at));
+    const size_t blocksEnd = std::min(windowEnd, comparison.restAt());
+    const uint8_t* const ahead = comparison.row + std::min(StretchScan::kWindow, comparison.size - blocksEnd);
+    size_t count = 0;
+    window[0] = state.lastBits;
+    for (size_t at = state.position; at < blocksEnd; at += kBlock) {
+        hwy::Prefetch(ahead + at);
+        window[++count] = comparison.block(at);
     }
-    if (comparison.restAt() < windowEnd) {
-        collect(comparison.restAt(), comparison.rest());
+    if (blocksEnd < windowEnd) {
+        window[++count] = comparison.rest();
     }
-    state.lastBits = before;
-    state.position = comparison.restAt() < windowEnd ? SIZE_MAX : windowEnd;
-    return kept;
+    state.lastBits = window[count];
+    state.position = blocksEnd < windowEnd ? SIZE_MAX : windowEnd;
+    return count;
+}
+
+// A bit for each of the blocks that may have marks: those with a change in or before them, or whose bits vary.
+template <Kind kKind>
+HWY_INLINE uint64_t blocksWorthMarking(WindowBits& window, size_t count)
+{
+    constexpr int kDistance = kKind == Kind::RunOfThree ? 2 : 1;
+    std::fill(window + 1 + count, std::end(window), 0);
+    uint64_t blocks = 0;
+    for (size_t i = 0; i < count; i += hn::Lanes(kWords)) {
+        const auto bits = hn::LoadU(kWords, window + i + 1);
+        const auto before = hn::LoadU(kWords, window + i);
+        const auto earlier = hn::Or(hn::ShiftLeft<kDistance>(bits), hn::ShiftRight<kBlock - kDistance>(before));
+        const auto sign = kKind == Kind::Change ? hn::Or(bits, earlier) : hn::Xor(bits, earlier);
+        blocks |= bitsOf(kWords, hn::Ne(sign, hn::Zero(kWords))) << i;
+    }
+    return blocks & (~uint64_t{0} >> (kBlocksInWindow - count));
 }
 
 template <Kind kKind>
@@ -180,14 +195,18 @@ void scanWindowFor(StretchScan::State& state, Stretch* stretches)
     constexpr size_t kBeginMarkedLate = kKind == Kind::RunOfThree ? 1 : 0;
     constexpr size_t kEndMarkedEarly = kKind == Kind::Change ? 0 : 1;
 
-    Block blocks[StretchScan::kWindow / kBlock];
-    for (const Block& block : std::span(blocks, collectBlocks<kKind>(state, blocks))) {
+    const size_t windowAt = state.position;
+    WindowBits window;
+    const size_t count = compareWindow<kKind>(state, window);
+    for (uint64_t todo = blocksWorthMarking<kKind>(window, count); todo != 0; todo &= todo - 1) {
+        const size_t number = hwy::Num0BitsBelowLS1Bit_Nonzero64(todo);
+        const size_t at = windowAt + number * kBlock;
+        const Block block{window[number + 1], window[number]};
         const Marks marks = kKind == Kind::Change ? markChanges(block, state.lastBegins) : markRuns<kKind>(block);
         state.lastBegins = marks.begins;
         state.begun +=
-            writePositions<kStep>(marks.begins, block.at - kBeginMarkedLate, stretches + state.begun, &Stretch::begin);
-        state.ended +=
-            writePositions<kStep>(marks.ends, block.at + kEndMarkedEarly, stretches + state.ended, &Stretch::end);
+            writePositions<kStep>(marks.begins, at - kBeginMarkedLate, stretches + state.begun, &Stretch::begin);
+        state.ended += writePositions<kStep>(marks.ends, at + kEndMarkedEarly, stretches + state.ended, &Stretch::end);
     }
 }
 
@@ -208,6 +227,7 @@ size_t countRuns(std::span<const uint8_t> row)
     const Comparison<Kind::RunOfTwo> comparison(row, nullptr);
     size_t repeats = 0;
     for (size_t at = 0; at < comparison.restAt(); at += kBlock) {
+        hwy::Prefetch(comparison.row + std::min(at + StretchScan::kWindow, comparison.size));
         repeats += hwy::PopCount(comparison.block(at));
     }
     return row.size() - repeats - hwy::PopCount(comparison.rest());
@@ -220,7 +240,7 @@ size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
     Block block{};
     uint64_t begins = 0;
     for (size_t at = 0; at <= comparison.restAt(); at += kBlock) {
-        block = {at, at < comparison.restAt() ? comparison.block(at) : comparison.rest(), block.bits};
+        block = {at < comparison.restAt() ? comparison.block(at) : comparison.rest(), block.bits};
         begins = markChanges(block, begins).begins;
         size += hwy::PopCount(block.bits) + hwy::PopCount(begins);
     }
