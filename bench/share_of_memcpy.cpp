@@ -10,6 +10,7 @@ namespace quorel::bench {
 namespace {
 
 constexpr int kRounds = 31;
+constexpr size_t kCacheLine = 64;
 
 double secondsFor(const std::function<void()>& work)
 {
@@ -24,7 +25,7 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void copyRows(const Page& page, std::vector<uint8_t>& rowBuffer)
+void copyRows(const Page& page, std::span<uint8_t> rowBuffer)
 {
     for (int y = 0; y < kPageHeight; ++y) {
         std::memcpy(rowBuffer.data(), page.row(y).data(), rowBuffer.size());
@@ -35,7 +36,10 @@ void copyRows(const Page& page, std::vector<uint8_t>& rowBuffer)
 
 void measure(benchmark::State& state, const Page& page, const PageSender& sendPage)
 {
-    std::vector<uint8_t> rowBuffer(page.geometry.rowBytes());
+    // memcpy is fastest when both sides lie alike in their cache lines; the allocator is not left to decide that.
+    std::vector<uint8_t> storage(page.geometry.rowBytes() + kCacheLine);
+    const size_t shift = reinterpret_cast<uintptr_t>(page.bytes.data()) - reinterpret_cast<uintptr_t>(storage.data());
+    const std::span rowBuffer(&storage[shift % kCacheLine], page.geometry.rowBytes());
     std::vector<double> copying;
     std::vector<double> sending;
     size_t bytesOut = 0;

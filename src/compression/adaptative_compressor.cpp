@@ -12,41 +12,41 @@ constexpr uint32_t kTiffLimit = 13;
 constexpr uint32_t kRleLimit = 25;
 constexpr uint32_t kDeltaLimit = 100;
 
-constexpr int kNotFlat = -1;
-
 } // namespace
 
 ICompressor::RowResult CAdaptativeCompressor::CompressRow(std::span<const uint8_t> row, uint32_t plane)
 {
-    const size_t runs = countRuns(row);
-    const RowResult result = choose(row, plane, runs);
+    const bool flat = isFlat(row);
+    const RowResult result = choose(row, plane, flat);
 
     // Blank paper is one flat row after another, and those need no copying.
     std::vector<uint8_t>& seed = m_ppSeedRows[plane];
-    const int flatValue = runs == 1 && row.size() == seed.size() ? row.front() : kNotFlat;
-    if (flatValue == kNotFlat || flatValue != m_flatSeedValues[plane]) {
+    LastRow& last = m_lastRows[plane];
+    if (!flat || !last.flat || (!row.empty() && row.front() != seed.front())) {
         std::copy_n(row.data(), row.size(), seed.data());
-        m_flatSeedValues[plane] = flatValue;
     }
+    last = {result.compressionMethod, flat && row.size() == seed.size()};
     return result;
 }
 
-// A member is not tried when a count shows that it must fail: every run but the last takes at least one byte of
-// PackBits, and two of run-length coding.
-ICompressor::RowResult CAdaptativeCompressor::choose(std::span<const uint8_t> row, uint32_t plane, size_t runs)
+// A member is not tried when a count shows that it must fail: every change of value in the row costs at least one
+// byte of PackBits, and two of run-length coding. Neighbouring rows are alike, so after one that PackBits took the
+// count is not worth making.
+ICompressor::RowResult CAdaptativeCompressor::choose(std::span<const uint8_t> row, uint32_t plane, bool flat)
 {
-    if (runs <= 1 ? !m_tiffCompressor.compressFlatRow(row).abandoned
-                  : !m_tiffCompressor.reachesLimit(runs - 1, row.size()) &&
-                        !m_tiffCompressor.CompressRow(row, plane).abandoned) {
+    const size_t leastChanges = flat || m_lastRows[plane].method == TCompressionMethod::TIFF ? 0 : countRuns(row) - 1;
+    const auto takes = [&](auto& member, size_t leastSize) {
+        return !member.reachesLimit(leastSize, row.size()) && !member.CompressRow(row, plane).abandoned;
+    };
+
+    if (flat ? !m_tiffCompressor.compressFlatRow(row).abandoned : takes(m_tiffCompressor, leastChanges)) {
         return offer(m_tiffCompressor.GetCompressedRow(), TCompressionMethod::TIFF);
     }
-    if (!m_rleCompressor.reachesLimit(2 * (runs - 1), row.size()) &&
-        !m_rleCompressor.CompressRow(row, plane).abandoned) {
+    if (takes(m_rleCompressor, 2 * leastChanges)) {
         return offer(m_rleCompressor.GetCompressedRow(), TCompressionMethod::RLE);
     }
     const uint8_t* const seed = m_ppSeedRows[plane].data();
-    if (!m_deltaCompressor.reachesLimit(leastDeltaSize(row, seed), row.size()) &&
-        !m_deltaCompressor.CompressRow(row, plane).abandoned) {
+    if (takes(m_deltaCompressor, leastDeltaSize(row, seed))) {
         return offer(m_deltaCompressor.GetCompressedRow(), TCompressionMethod::Delta);
     }
     // The seed row is about to become a copy of this one.
@@ -59,6 +59,7 @@ bool CAdaptativeCompressor::End()
     m_rleCompressor.End();
     m_deltaCompressor.End();
     m_ppSeedRows = SeedRows();
+    m_lastRows = std::vector<LastRow>();
     return RowCompressor::End();
 }
 
@@ -69,7 +70,7 @@ bool CAdaptativeCompressor::setUp(const Block& block, const _ICompressorData* da
         return false;
     }
     m_ppSeedRows = makeSeedRows(block.geometry, record->seedRowFill);
-    m_flatSeedValues.assign(m_ppSeedRows.size(), record->seedRowFill);
+    m_lastRows.resize(m_ppSeedRows.size());
 
     const auto initMember = [&](ICompressor& member, OutputData&& memberData, uint32_t ratioLimit) {
         memberData.ratioLimit = ratioLimit;

@@ -18,11 +18,17 @@ public:
     bool End() override;
 
 private:
+    // This saves work and has no bearing on the output.
+    struct LastRow {
+        TCompressionMethod method = TCompressionMethod::Unencoded;
+        bool flat = false; // one value fills the seed row
+    };
+
     bool setUp(const Block& block, const _ICompressorData* data) override;
-    RowResult choose(std::span<const uint8_t> row, uint32_t plane, size_t runs);
+    RowResult choose(std::span<const uint8_t> row, uint32_t plane, bool flat);
 
     SeedRows m_ppSeedRows;
-    std::vector<int> m_flatSeedValues; // for each plane, the one value that fills its seed row, if there is one
+    std::vector<LastRow> m_lastRows; // one for each plane
     CTIFFCompressor m_tiffCompressor;
     CRLECompressor m_rleCompressor;
     CDeltaCompressor m_deltaCompressor;

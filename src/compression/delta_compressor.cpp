@@ -3,7 +3,6 @@
 #include "compression/simd/byte_scans.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quorel {
 namespace {
@@ -41,31 +40,25 @@ SeedRows makeSeedRows(const RowGeometry& geometry, uint8_t fill)
 ICompressor::RowResult CDeltaCompressor::CompressRow(std::span<const uint8_t> row, uint32_t plane)
 {
     uint8_t* const seed = (*m_ppSeedRows)[plane].data();
-    // It is cheapest while the bytes are in the cache, but a row that may yet be abandoned has to wait.
+    // The scan updates the seed most cheaply, but a row that may yet be abandoned must leave it as it is.
     const bool updatesAsItGoes = m_bUpdateSeedRows && !hasLimit();
     uint8_t* out = m_pOutputBuffer.data();
     size_t done = 0;
-    for (StretchScan scan(StretchScan::Kind::Change, row, seed); scan.advance();) {
-        const std::span<const Stretch> changes = scan.found();
-        for (const Stretch change : changes) {
+    for (StretchScan scan(StretchScan::Kind::Change, row, seed, updatesAsItGoes); scan.advance();) {
+        for (const Stretch change : scan.found()) {
             const size_t count = change.end - change.begin;
             out = putCommand(out, change.begin - done, count);
             out = putBytes<kLongestChange>(out, row, change.begin, count);
             done = change.end;
         }
-        if (updatesAsItGoes && !changes.empty()) {
-            std::copy(row.data() + changes.front().begin, row.data() + done, seed + changes.front().begin);
-        }
     }
 
     const std::span<const uint8_t> encoded(m_pOutputBuffer.data(), out);
-    if (!encoded.empty() && reachesLimit(encoded.size(), row.size())) {
-        return abandon(TCompressionMethod::Delta);
-    }
-    if (m_bUpdateSeedRows && !updatesAsItGoes) {
+    const RowResult result = offerWithinLimit(encoded, encoded.size(), row.size(), TCompressionMethod::Delta);
+    if (m_bUpdateSeedRows && !updatesAsItGoes && !result.abandoned) {
         std::copy_n(row.data(), done, seed);
     }
-    return offer(encoded, TCompressionMethod::Delta);
+    return result;
 }
 
 bool CDeltaCompressor::End()

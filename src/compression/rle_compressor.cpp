@@ -18,7 +18,7 @@ uint8_t* putRun(uint8_t* out, size_t length, uint8_t value)
 // Bytes that differ from their neighbours take a pair each.
 inline uint8_t* putSingles(uint8_t* out, std::span<const uint8_t> row, size_t begin, size_t end)
 {
-    constexpr size_t kStep = 16;
+    constexpr size_t kStep = kOvershoot / kPairSize;
     uint8_t* const outEnd = out + kPairSize * (end - begin);
     for (; begin + kStep <= row.size(); begin += kStep) {
         std::array<uint16_t, kStep> pairs;
@@ -37,6 +37,13 @@ inline uint8_t* putSingles(uint8_t* out, std::span<const uint8_t> row, size_t be
     return out;
 }
 
+// The last pair counts towards the ratio limit only when it is full.
+size_t countedSize(std::span<const uint8_t> encoded)
+{
+    const bool lastIsOpen = !encoded.empty() && encoded.last(kPairSize).front() != kLongestRun - 1;
+    return encoded.size() - (lastIsOpen ? kPairSize : 0);
+}
+
 } // namespace
 
 ICompressor::RowResult CRLECompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
@@ -53,14 +60,7 @@ ICompressor::RowResult CRLECompressor::CompressRow(std::span<const uint8_t> row,
     out = putSingles(out, row, done, row.size());
 
     const std::span<const uint8_t> encoded(m_pOutputBuffer.data(), out);
-    if (!encoded.empty()) {
-        // The last pair counts towards the limit only when it is full.
-        const bool lastIsFull = encoded.last(kPairSize).front() == kLongestRun - 1;
-        if (reachesLimit(encoded.size() - (lastIsFull ? 0 : kPairSize), row.size())) {
-            return abandon(TCompressionMethod::RLE);
-        }
-    }
-    return offer(encoded, TCompressionMethod::RLE);
+    return offerWithinLimit(encoded, countedSize(encoded), row.size(), TCompressionMethod::RLE);
 }
 
 } // namespace quorel

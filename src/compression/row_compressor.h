@@ -51,10 +51,15 @@ protected:
         return {false, 1, method};
     }
 
-    RowResult abandon(TCompressionMethod method)
+    // An empty row is always within it.
+    RowResult offerWithinLimit(std::span<const uint8_t> encoded, size_t countedSize, size_t rowBytes,
+                               TCompressionMethod method)
     {
-        m_pCompressedRow.reset();
-        return {true, 0, method};
+        if (!encoded.empty() && reachesLimit(countedSize, rowBytes)) {
+            m_pCompressedRow.reset();
+            return {true, 0, method};
+        }
+        return offer(encoded, method);
     }
 
     std::span<uint8_t> m_pOutputBuffer;

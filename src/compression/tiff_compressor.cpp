@@ -3,7 +3,6 @@
 #include "compression/simd/byte_scans.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quorel {
 namespace {
@@ -18,7 +17,7 @@ constexpr uint8_t runControl(size_t length)
 // Encodes one row from left to right.
 class PackBitsWriter {
 public:
-    PackBitsWriter(std::span<const uint8_t> row, uint8_t* out) : m_row(row), m_out(out), m_counted(out) {}
+    PackBitsWriter(std::span<const uint8_t> row, uint8_t* out) : m_row(row), m_start(out), m_out(out) {}
 
     // Up to `end`, no three bytes in succession are equal. Two are a run only where an item starts.
     void putMixedBytes(size_t end)
@@ -45,12 +44,14 @@ public:
         putPair(m_out, runControl(rest), value);
         m_out += rest >= 2 ? 2 : 0;
         m_done = end - (rest == 1 ? 1 : 0);
+        m_roomInLiteral = 0;
     }
 
-    const uint8_t* end() const { return m_out; }
+    std::span<const uint8_t> encoded() const { return {m_start, m_out}; }
 
-    // The end of the output as the ratio limit sees it.
-    const uint8_t* countedEnd() const { return std::max(m_out, m_counted); }
+    // The size that is held against the ratio limit. A literal sees that a run has begun only after taking two of its
+    // bytes, and they count, also when the run is the final zeros and adds nothing.
+    size_t countedSize() const { return encoded().size() + m_zerosTaken; }
 
 private:
     void putLiteral(size_t length)
@@ -58,23 +59,25 @@ private:
         *m_out++ = static_cast<uint8_t>(length - 1);
         m_out = putBytes<32>(m_out, m_row, m_done, length);
         m_done += length;
-        // The first two bytes of the run that ends a literal count as far as the literal has room for them.
-        m_counted = m_out + std::min({size_t{2}, kLongestItem - length, m_row.size() - m_done});
+        m_roomInLiteral = kLongestItem - length;
     }
 
     bool skipFinalZeros(size_t runEnd)
     {
-        if (runEnd != m_row.size() || m_row.back() != 0) {
+        if (runEnd != m_row.size() || m_row.back() != 0) [[likely]] {
             return false;
         }
         m_done = runEnd;
+        m_zerosTaken = std::min<size_t>(m_roomInLiteral, 2);
         return true;
     }
 
     std::span<const uint8_t> m_row;
-    size_t m_done = 0;
+    const uint8_t* m_start;
     uint8_t* m_out;
-    uint8_t* m_counted;
+    size_t m_done = 0;
+    size_t m_roomInLiteral = 0; // 0 unless the last item is a literal
+    size_t m_zerosTaken = 0;
 };
 
 } // namespace
@@ -89,7 +92,7 @@ ICompressor::RowResult CTIFFCompressor::CompressRow(std::span<const uint8_t> row
         }
     }
     writer.putMixedBytes(row.size());
-    return finish(writer.end(), writer.countedEnd(), row.size());
+    return offerWithinLimit(writer.encoded(), writer.countedSize(), row.size(), TCompressionMethod::TIFF);
 }
 
 ICompressor::RowResult CTIFFCompressor::compressFlatRow(std::span<const uint8_t> row)
@@ -99,16 +102,7 @@ ICompressor::RowResult CTIFFCompressor::compressFlatRow(std::span<const uint8_t>
         writer.putRun(row.size());
         writer.putMixedBytes(row.size());
     }
-    return finish(writer.end(), writer.countedEnd(), row.size());
-}
-
-ICompressor::RowResult CTIFFCompressor::finish(const uint8_t* end, const uint8_t* countedEnd, size_t rowBytes)
-{
-    const uint8_t* const start = m_pOutputBuffer.data();
-    if (end != start && reachesLimit(countedEnd - start, rowBytes)) {
-        return abandon(TCompressionMethod::TIFF);
-    }
-    return offer({start, end}, TCompressionMethod::TIFF);
+    return offerWithinLimit(writer.encoded(), writer.countedSize(), row.size(), TCompressionMethod::TIFF);
 }
 
 } // namespace quorel

@@ -14,9 +14,6 @@ public:
 
     // The same without a scan, for a row whose bytes are known to be all equal.
     RowResult compressFlatRow(std::span<const uint8_t> row);
-
-private:
-    RowResult finish(const uint8_t* end, const uint8_t* countedEnd, size_t rowBytes);
 };
 
 } // namespace quorel

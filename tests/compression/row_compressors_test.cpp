@@ -1,5 +1,6 @@
 #include "compression/adaptative_compressor.h"
 #include "compression/compressor_factory.h"
+#include "compression/simd/byte_scans.h"
 #include "plain_row_encoders.h"
 #include "support/raster_formats.h"
 #include "support/vector_targets.h"
@@ -201,6 +202,10 @@ public:
     const Bytes& next()
     {
         constexpr size_t kLengths[] = {1, 2, 3, 8, 16, 31, 64, 127, 129, 256, 286, 541, 4096, 70000};
+        if (below(6) == 0) {
+            std::ranges::fill(m_row, static_cast<uint8_t>(below(2) - 1));
+            return m_row;
+        }
         const size_t lengthsInUse = 1 + below(std::size(kLengths));
         const size_t noiseInEight = below(9);
         for (size_t at = 0; at < m_row.size();) {
@@ -278,6 +283,53 @@ TEST(RowCompressors, GeneratedRowsEqualThePlainEncodingOnEveryTargetAndDecode)
                                   127, 128, 129, 130, 256, 257, 1024, 2700, 4095, 4096, 4097, 4098, 4099, 66001}) {
             SCOPED_TRACE(testing::Message() << keywordOf(kCompressionMethodKeywords, method) << ", " << size);
             expectPlainEncodingAndRoundTrip(method, size);
+        }
+    }
+}
+
+// Rows of 100 bytes meet every limit exactly; the longer ones do so with full literals and pairs.
+TEST(RowCompressors, GeneratedRowsAreAbandonedAtTheSameLimitsAsInThePlainEncoding)
+{
+    for (const size_t size : {100, 131, 256}) {
+        RowGenerator generator(size, 0);
+        const Bytes seed(size);
+        for (int i = 0; i < 100; ++i) {
+            const Bytes row = i < 6 ? counting(size - i) + Bytes(i) : generator.next();
+            SCOPED_TRACE(testing::PrintToString(row));
+            for (uint32_t percent = 1; percent < 115; ++percent) {
+                ASSERT_EQ(send(*limitedRle(size, percent), row).second, plainRunLength(row, percent)) << percent;
+                ASSERT_EQ(send(*limitedTiff(size, percent), row).second, plainPackBits(row, percent)) << percent;
+                ASSERT_EQ(send(*limitedDelta(size, percent), row).second, plainDeltaRow(row, seed, percent)) << percent;
+            }
+        }
+    }
+}
+
+// The adaptive compressor rules methods out by these counts, so one too many would change its output.
+TEST(ByteScans, CountsAreExact)
+{
+    forEachVectorTarget([] {
+        for (const size_t size : {1, 63, 64, 65, 129, 255}) {
+            for (size_t flat = 0; flat < std::min<size_t>(size, 31); ++flat) {
+                const Bytes row = Bytes(flat) + counting(size - flat);
+                const Bytes seed(size);
+                EXPECT_EQ(countRuns(row), size - flat + (flat > 0 ? 1 : 0));
+                EXPECT_EQ(leastDeltaSize(row, seed.data()), plainDeltaRow(row, seed, 0)->size());
+            }
+        }
+    });
+}
+
+// The densest rows fill the scan's list of stretches and the output buffer to the brim.
+TEST(RowCompressors, WorstCaseRows)
+{
+    for (const TCompressionMethod method : {RLE, TIFF, Delta}) {
+        for (const Bytes& pattern : {Bytes{1, 0}, Bytes{1, 1, 2, 2}, Bytes{1, 2, 2, 2}}) {
+            Bytes row;
+            while (row.size() < 3 * StretchScan::kWindow) {
+                row.insert(row.end(), pattern.begin(), pattern.end());
+            }
+            EXPECT_EQ(send(*compressorFor(method, row.size()), row), plainEncoding(method, row, Bytes(row.size())));
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "compression/simd/byte_scans.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 // Highway includes this file once more for each processor target.
 #undef HWY_TARGET_INCLUDE
@@ -19,7 +19,8 @@ using Kind = StretchScan::Kind;
 
 // Bytes are compared a block at a time, which gives a word with one bit for each, the first byte's lowest.
 constexpr size_t kBlock = 64;
-constexpr hn::CappedTag<uint8_t, kBlock> kBytes;
+// Wider vectors than these are slower here: at a row's alignment, each of their loads would straddle two cache lines.
+constexpr hn::CappedTag<uint8_t, 32> kBytes;
 
 // And a word with one bit for each block sums up a window.
 constexpr size_t kBlocksInWindow = 64;
@@ -68,6 +69,7 @@ struct Comparison {
     {}
 
     HWY_INLINE size_t restAt() const { return size - size % kBlock; }
+    HWY_INLINE void fetchAhead(size_t at) const { hwy::Prefetch(row + std::min(at + StretchScan::kWindow, size)); }
     HWY_INLINE uint64_t block(size_t at) const { return ofKind(equalBits(row + at, other + at)); }
     HWY_INLINE uint64_t rest() const
     {
@@ -130,20 +132,27 @@ HWY_INLINE Marks markChanges(const Block& block, uint64_t beginsBefore)
     return {begins, previous & (~block.bits | begins)};
 }
 
-// Writes the position of each mark into one field of successive stretches, and gives their number. Going in fixed
-// steps, past the last mark if need be, spares the processor most of its wrong guesses.
-template <size_t kStep>
-HWY_INLINE size_t writePositions(uint64_t marks, size_t first, Stretch* out, uint32_t Stretch::*field)
+// Takes the lowest mark and gives its place in the block, or some other number if there is none.
+HWY_INLINE size_t takeMark(uint64_t& marks)
 {
-    constexpr uint64_t kNeverZero = uint64_t{1} << (kBlock - 1);
-    const size_t count = hwy::PopCount(marks);
+    const size_t place = hwy::Num0BitsBelowLS1Bit_Nonzero64(marks | uint64_t{1} << (kBlock - 1));
+    marks &= marks - 1;
+    return place;
+}
+
+// Going in fixed steps, past the last mark if need be, spares the processor most of its wrong guesses.
+template <Kind kKind>
+HWY_INLINE void writeStretches(Marks marks, size_t at, Stretch* begun, Stretch* ended)
+{
+    constexpr size_t kStep = kKind == Kind::Change ? 4 : 2;
+    constexpr size_t kBeginMarkedLate = kKind == Kind::RunOfThree ? 1 : 0;
+    constexpr size_t kEndMarkedEarly = kKind == Kind::Change ? 0 : 1;
     do {
-        for (size_t i = 0; i < kStep; ++i, ++out) {
-            out->*field = static_cast<uint32_t>(first + hwy::Num0BitsBelowLS1Bit_Nonzero64(marks | kNeverZero));
-            marks &= marks - 1;
+        for (size_t i = 0; i < kStep; ++i) {
+            (begun++)->begin = static_cast<uint32_t>(at + takeMark(marks.begins) - kBeginMarkedLate);
+            (ended++)->end = static_cast<uint32_t>(at + takeMark(marks.ends) + kEndMarkedEarly);
         }
-    } while (marks != 0);
-    return count;
+    } while ((marks.begins | marks.ends) != 0);
 }
 
 // The bits of a window's blocks, after those of the block before it.
@@ -156,11 +165,10 @@ HWY_INLINE size_t compareWindow(StretchScan::State& state, WindowBits& window)
     const Comparison<kKind> comparison(state.row, state.seed);
     const size_t windowEnd = state.position + StretchScan::kWindow;
     const size_t blocksEnd = std::min(windowEnd, comparison.restAt());
-    const uint8_t* const ahead = comparison.row + std::min(StretchScan::kWindow, comparison.size - blocksEnd);
     size_t count = 0;
     window[0] = state.lastBits;
     for (size_t at = state.position; at < blocksEnd; at += kBlock) {
-        hwy::Prefetch(ahead + at);
+        comparison.fetchAhead(at);
         window[++count] = comparison.block(at);
     }
     if (blocksEnd < windowEnd) {
@@ -188,26 +196,38 @@ HWY_INLINE uint64_t blocksWorthMarking(WindowBits& window, size_t count)
     return blocks & (~uint64_t{0} >> (kBlocksInWindow - count));
 }
 
-template <Kind kKind>
-void scanWindowFor(StretchScan::State& state, Stretch* stretches)
+HWY_INLINE void copyBlock(std::span<const uint8_t> from, uint8_t* to)
 {
-    constexpr size_t kStep = kKind == Kind::Change ? 4 : 2;
-    constexpr size_t kBeginMarkedLate = kKind == Kind::RunOfThree ? 1 : 0;
-    constexpr size_t kEndMarkedEarly = kKind == Kind::Change ? 0 : 1;
+    if (from.size() < kBlock) {
+        std::copy_n(from.data(), from.size(), to);
+        return;
+    }
+    for (size_t i = 0; i < kBlock; i += hn::Lanes(kBytes)) {
+        hn::StoreU(hn::LoadU(kBytes, &from[i]), kBytes, to + i);
+    }
+}
 
+template <Kind kKind>
+void scanWindowFor(StretchScan::State& saved, Stretch* stretches)
+{
+    StretchScan::State state = saved; // a copy can stay in registers
     const size_t windowAt = state.position;
     WindowBits window;
     const size_t count = compareWindow<kKind>(state, window);
-    for (uint64_t todo = blocksWorthMarking<kKind>(window, count); todo != 0; todo &= todo - 1) {
-        const size_t number = hwy::Num0BitsBelowLS1Bit_Nonzero64(todo);
+    for (uint64_t blocks = blocksWorthMarking<kKind>(window, count); blocks != 0;) {
+        const size_t number = takeMark(blocks);
         const size_t at = windowAt + number * kBlock;
         const Block block{window[number + 1], window[number]};
         const Marks marks = kKind == Kind::Change ? markChanges(block, state.lastBegins) : markRuns<kKind>(block);
+        writeStretches<kKind>(marks, at, stretches + state.begun, stretches + state.ended);
         state.lastBegins = marks.begins;
-        state.begun +=
-            writePositions<kStep>(marks.begins, at - kBeginMarkedLate, stretches + state.begun, &Stretch::begin);
-        state.ended += writePositions<kStep>(marks.ends, at + kEndMarkedEarly, stretches + state.ended, &Stretch::end);
+        state.begun += hwy::PopCount(marks.begins);
+        state.ended += hwy::PopCount(marks.ends);
+        if (kKind == Kind::Change && state.updatesSeed) {
+            copyBlock(state.row.subspan(at), state.seed + at);
+        }
     }
+    saved = state;
 }
 
 void scanWindow(Kind kind, StretchScan::State& state, Stretch* stretches)
@@ -227,7 +247,7 @@ size_t countRuns(std::span<const uint8_t> row)
     const Comparison<Kind::RunOfTwo> comparison(row, nullptr);
     size_t repeats = 0;
     for (size_t at = 0; at < comparison.restAt(); at += kBlock) {
-        hwy::Prefetch(comparison.row + std::min(at + StretchScan::kWindow, comparison.size));
+        comparison.fetchAhead(at);
         repeats += hwy::PopCount(comparison.block(at));
     }
     return row.size() - repeats - hwy::PopCount(comparison.rest());
@@ -257,6 +277,11 @@ namespace quorel {
 HWY_EXPORT(countRuns);
 HWY_EXPORT(leastDeltaSize);
 HWY_EXPORT(scanWindow);
+
+bool isFlat(std::span<const uint8_t> row)
+{
+    return row.empty() || std::memcmp(row.data(), row.data() + 1, row.size() - 1) == 0;
+}
 
 size_t countRuns(std::span<const uint8_t> row)
 {

@@ -11,6 +11,9 @@ namespace quorel {
 // The most bytes that one delta-row command replaces.
 inline constexpr size_t kLongestChange = 8;
 
+// Whether all bytes are equal. It stops at the first that is not.
+bool isFlat(std::span<const uint8_t> row);
+
 // The runs of equal bytes that make up a row, a single byte being a run too.
 size_t countRuns(std::span<const uint8_t> row);
 
@@ -40,7 +43,8 @@ public:
 
     struct State {
         std::span<const uint8_t> row;
-        const uint8_t* seed;
+        uint8_t* seed;
+        bool updatesSeed;
         size_t position = 0;
         uint64_t lastBits = 0;   // the comparisons of the 64 bytes before the position
         uint64_t lastBegins = 0; // and the changes that begin among them
@@ -48,8 +52,9 @@ public:
         size_t ended = 0;
     };
 
-    StretchScan(Kind kind, std::span<const uint8_t> row, const uint8_t* seed = nullptr)
-        : m_kind(kind), m_state{row, seed}
+    // The seed is for Kind::Change. The scan can make it equal to the row as it goes, copying only around the changes.
+    StretchScan(Kind kind, std::span<const uint8_t> row, uint8_t* seed = nullptr, bool updatesSeed = false)
+        : m_kind(kind), m_state{row, seed, updatesSeed}
     {}
 
     // Scans the next window. False after the last.
