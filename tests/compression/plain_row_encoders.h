@@ -76,7 +76,9 @@ inline size_t plainLiteral(const Bytes& row, size_t next, LimitedOutput& out)
     if (givenBack == 0 && next + 2 <= row.size() && row[next] == row[next - 1] && row[next + 1] == row[next]) {
         givenBack = 1;
     }
-    out.bytes.resize(out.bytes.size() - givenBack);
+    for (size_t i = 0; i < givenBack; ++i) {
+        out.bytes.pop_back();
+    }
     out.bytes[countAt] = static_cast<uint8_t>(count - givenBack);
     return next - givenBack;
 }
