@@ -38,7 +38,8 @@ public:
         XML_SetUserData(m_parser.get(), this);
         XML_SetElementHandler(m_parser.get(), callback<&ExpatPass::startElement>, callback<&ExpatPass::endElement>);
         XML_SetCharacterDataHandler(m_parser.get(), callback<&ExpatPass::characterData>);
-        return XML_Parse(m_parser.get(), m_text.data(), static_cast<int>(m_text.size()), XML_TRUE) == XML_STATUS_OK;
+        const XML_Status status = XML_Parse(m_parser.get(), m_text.data(), static_cast<int>(m_text.size()), XML_TRUE);
+        return status == XML_STATUS_OK && !m_stopped;
     }
 
 private:

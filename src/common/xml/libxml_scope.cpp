@@ -1,10 +1,26 @@
 #include "common/xml/libxml_scope.h"
 
-namespace quorel {
+#include "common/text.h"
 
+#include <cstring>
+
+namespace quorel {
 namespace {
 
 void printNothing(void* /*context*/, const char* /*format*/, ...) {}
+
+// When libxml2 has no memory to store the name of a namespace, it calls the name empty, drops the declaration and
+// reads on. It then stands behind the closing quote, so the text tells whether the name really was empty.
+bool isLostNamespace(const xmlError& error)
+{
+    if (error.code != XML_NS_ERR_XML_NAMESPACE || error.ctxt == nullptr ||
+        std::strstr(orEmpty(error.message), "Empty XML namespace") == nullptr) {
+        return false;
+    }
+    const auto* parser = static_cast<const xmlParserCtxt*>(error.ctxt);
+    const xmlParserInput* input = parser->input;
+    return parser->wellFormed != 0 && input->cur - input->base >= 2 && input->cur[-2] != input->cur[-1];
+}
 
 } // namespace
 
@@ -13,7 +29,7 @@ LibxmlScope::LibxmlScope()
     xmlSetGenericErrorFunc(nullptr, printNothing);
     // Releases of libxml2 differ in whether the error is const.
     xmlSetStructuredErrorFunc(&m_outOfMemory, [](void* outOfMemory, auto* error) {
-        if (error->code == XML_ERR_NO_MEMORY) {
+        if (error->code == XML_ERR_NO_MEMORY || isLostNamespace(*error)) {
             *static_cast<bool*>(outOfMemory) = true;
         }
     });

@@ -3,7 +3,32 @@
 #include "common/platform/file.h"
 #include "common/text.h"
 
+#include <climits>
+
 namespace quorel {
+namespace {
+
+// Called at the end of a document type. libxml2 applies no attribute defaults but those that declare a namespace, and
+// copies these into every element: enough for a small text to take gigabytes.
+void dropAttributeDefaults(void* context, const xmlChar* /*name*/, const xmlChar* /*id*/, const xmlChar* /*address*/)
+{
+    auto* parser = static_cast<xmlParserCtxt*>(context);
+    xmlHashFree(parser->attsDefault, xmlHashDefaultDeallocator);
+    parser->attsDefault = nullptr;
+}
+
+template <typename Read>
+XmlDocument readDocument(Read read)
+{
+    const LibxmlScope scope;
+    const XmlOwner<xmlParserCtxt, xmlFreeParserCtxt> parser(allocated(xmlNewParserCtxt()));
+    parser->sax->externalSubset = dropAttributeDefaults;
+    XmlDocument document(read(parser.get()));
+    scope.throwIfOutOfMemory();
+    return document;
+}
+
+} // namespace
 
 int readXmlInput(void* file, char* buffer, int size)
 {
@@ -18,10 +43,20 @@ XmlDocument readXmlFile(const std::string& path, int options)
     if (!file.isOpen()) {
         return {};
     }
-    const LibxmlScope scope;
-    XmlDocument document(xmlReadIO(readXmlInput, nullptr, &file, path.c_str(), nullptr, options));
-    scope.throwIfOutOfMemory();
-    return document;
+    return readDocument([&](xmlParserCtxt* parser) {
+        return xmlCtxtReadIO(parser, readXmlInput, nullptr, &file, path.c_str(), nullptr, options);
+    });
+}
+
+XmlDocument readXmlText(std::string_view text)
+{
+    if (text.empty() || text.size() > INT_MAX) {
+        return {};
+    }
+    return readDocument([&](xmlParserCtxt* parser) {
+        return xmlCtxtReadMemory(parser, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                                 kXmlParseOptions);
+    });
 }
 
 std::string describeXmlError(const xmlError* error)

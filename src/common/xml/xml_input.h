@@ -1,17 +1,20 @@
-// How files reach libxml2. It is never given a path to open: it would take one for an address, or unpack the file.
+// How files and texts reach libxml2. It is never given a path to open: it would take one for an address, or unpack the
+// file.
 #pragma once
 
 #include "common/xml/xml_document.h"
 
 #include <string>
+#include <string_view>
 
 namespace quorel {
 
 // The read callback of xmlReadIO and xmlReaderForIO; its context is an open platform::File.
 int readXmlInput(void* file, char* buffer, int size);
 
-// Empty when the file does not open or is not well-formed. Throws std::bad_alloc rather than return part of it.
+// Empty for what does not open or is not well-formed. They throw std::bad_alloc rather than return part of a document.
 XmlDocument readXmlFile(const std::string& path, int options);
+XmlDocument readXmlText(std::string_view text);
 
 // "file::line::message", with libxml2's own line feed at the end; empty for no error.
 std::string describeXmlError(const xmlError* error);

@@ -5,22 +5,10 @@
 #include "common/xml/privacy_pin.h"
 #include "common/xml/xml_input.h"
 
-#include <climits>
 #include <cstdio>
 
 namespace quorel {
 namespace {
-
-XmlDocument readXmlText(std::string_view text)
-{
-    if (text.size() > INT_MAX) {
-        return {};
-    }
-    const LibxmlScope scope;
-    XmlDocument document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kXmlParseOptions));
-    scope.throwIfOutOfMemory();
-    return document;
-}
 
 // libxml2's messages quote from the text, and they go to the log.
 std::string describeFailureOf(std::string_view text)
