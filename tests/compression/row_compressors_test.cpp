@@ -290,7 +290,7 @@ TEST(RowCompressors, GeneratedRowsEqualThePlainEncodingOnEveryTargetAndDecode)
 // Rows of 100 bytes meet every limit exactly; the longer ones do so with full literals and pairs.
 TEST(RowCompressors, GeneratedRowsAreAbandonedAtTheSameLimitsAsInThePlainEncoding)
 {
-    for (const size_t size : {100, 131, 256}) {
+    for (const size_t size : {100, 130, 256}) {
         RowGenerator generator(size, 0);
         const Bytes seed(size);
         for (int i = 0; i < 100; ++i) {
