@@ -51,6 +51,7 @@ public:
     // The switches of the job's own raster language.
     _TRasterLangFlavourCaps flavour() const { return m_pPrinterModelData->flavourOf(m_pRasterLangData->id); }
     bool isIndustrial() const { return m_pRasterLangData->id == TRasterLangID::RASTER_OSTREL; }
+    bool isTailGated() const { return m_tailGating == OnOff::On && has(Capability::HasTailGateFeatureSupport); }
 
     // What a call returns once it has done its work.
     JobResultCode outputResult() const { return m_pRasterLang->HasOutputError() ? TAVRIN_W_OUTPUT_FAILED : TAVRIN_OK; }

@@ -9,8 +9,7 @@
 namespace quorel {
 
 // clang-format off
-struct RgbColorManagement { enum : SettingIndex { DeviceRGB, SRGB, AdobeRGB }; };
-struct ContoneCMYKPath    { enum : SettingIndex { Regular, CMYKToRGBTransform }; };
+struct ContoneCMYKPath { enum : SettingIndex { Regular, CMYKToRGBTransform }; };
 // clang-format on
 
 // What the job's and the pages' descriptions have asked for so far. One copyable record, so that a refused page can
@@ -42,8 +41,8 @@ struct JobOptions {
     int32_t m_inkVolume = kNotSet;
     InkSettings m_inkSettings;
 
-    SettingIndex m_rgbColorMode = kNotSet; // RenderMode
-    SettingIndex m_rgbColorManagement = kNotSet;
+    SettingIndex m_rgbColorMode = kNotSet;       // RenderMode
+    SettingIndex m_rgbColorManagement = kNotSet; // ColorSpace
     SettingIndex m_unInkLimitedNative = kNotSet;
     SettingIndex m_cmykSwColorTransformation = kNotSet;
     SettingIndex m_contoneCMYKPath = kNotSet;
@@ -58,7 +57,7 @@ struct JobOptions {
     int32_t m_foldingMethod = kNotSet;
     SettingIndex m_crossfolding = kNotSet;
     FoldingLengths m_foldingLengths;
-    int32_t m_folderFinishingSetting = 0;
+    uint32_t m_folderFinishingSetting = 0; // a bit to each setting
     int32_t m_folderOutputBin = 0;
     FolderNames m_folderNames;
 };

@@ -7,7 +7,6 @@
 namespace quorel {
 
 class CJobInfo;
-class JobStartData;
 class PageProxy;
 
 // Starts and ends the pages of a job.
@@ -34,8 +33,7 @@ public:
     JobResultCode Reserved() override { return TAVRIN_OK; }
 
 private:
-    JobResultCode readPageInfo(const char* pageInfo, JobStartData& request);
-    JobResultCode checkPageSize() const;
+    JobResultCode readPageInfo(const char* pageInfo, CJobInfo& handle);
     JobResultCode layOutPage();
 };
 
