@@ -16,6 +16,7 @@ using PixelRow = std::vector<uint8_t>;
 
 struct PrintedRaster {
     std::vector<PixelRow> rows;
+    std::vector<uint32_t> palette{}; // of an indexed RTL raster, as the printer holds it: 0x00BBGGRR
 };
 
 struct PrintedPage {
@@ -38,5 +39,9 @@ using StreamReader = std::vector<PrintedPage> (*)(std::string_view stream, const
 
 // A page ends at a form feed or a universal exit; pages without either between them run together.
 std::vector<PrintedPage> readPcl3gui(std::string_view stream, const RasterShapes& shapes);
+
+// Follows the switches between PJL, GL/2 and RTL and the palette stack, and checks each raster's width and
+// configuration against its shape. A page ends when it is ejected.
+std::vector<PrintedPage> readRtl(std::string_view stream, const RasterShapes& shapes);
 
 } // namespace quorel::test

@@ -7,6 +7,7 @@ namespace quorel {
 
 inline constexpr uint32_t kLengthUnitsPerInch = 9600;
 inline constexpr uint32_t kTenthsMmPerInch = 254;
+inline constexpr uint32_t kDecipointsPerInch = 720;
 
 // A length in another unit, with halves rounded away from zero. `fromPerInch` is not 0.
 constexpr int64_t convertLength(int64_t length, uint32_t fromPerInch, uint32_t toPerInch)

@@ -1,6 +1,7 @@
 #include "pdls/drivers/raster_lang.h"
 
 #include "config/model/raster_language.h"
+#include "pdls/drivers/hpgl2_vltra_lang.h"
 #include "pdls/drivers/pcl3gui_glmr_lang.h"
 #include "pdls/drivers/pcl3gui_vltra_lang.h"
 
@@ -11,6 +12,8 @@ std::unique_ptr<IRasterLang> makeRasterLang(TRasterLangID language, CDataDump& s
     switch (language) {
     case TRasterLangID::PCL3GUI_GLMR:
         return std::make_unique<CPCL3GUIGlmrLang>(sink);
+    case TRasterLangID::RTL_VLTRA:
+        return std::make_unique<CHPGL2VltraLang>(sink, printer);
     default:
         return std::make_unique<CPCL3GUIVltraLang>(sink, printer);
     }

@@ -1,12 +1,11 @@
 #include "pdls/pjl/set_line_context.h"
 
 #include "common/platform/clock.h"
+#include "config/model/length.h"
 #include "pdls/command_text.h"
 
 namespace quorel {
 namespace {
-
-constexpr uint32_t kDecipointsPerInch = 720;
 
 struct MediaAttribute {
     std::string_view label;
