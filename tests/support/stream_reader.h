@@ -39,6 +39,8 @@ using StreamReader = std::vector<PrintedPage> (*)(std::string_view stream, const
 
 // A page ends at a form feed or a universal exit; pages without either between them run together.
 std::vector<PrintedPage> readPcl3gui(std::string_view stream, const RasterShapes& shapes);
+// The language marks no pages: all the images come back as one.
+std::vector<PrintedPage> readOstrel(std::string_view stream, const RasterShapes& shapes);
 
 // Follows the switches between PJL, GL/2 and RTL and the palette stack, and checks each raster's width and
 // configuration against its shape. A page ends when it is ejected.
