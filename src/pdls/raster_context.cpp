@@ -214,7 +214,7 @@ bool RasterContext::SendBlankBlockRows(uint32_t rows)
         return false;
     }
     const RowGeometry& geometry = m_raster->taken;
-    for (uint32_t row = 0; row < rows; ++row) {
+    for (uint32_t row = 0; row < rows && !isOutputDiscarded(); ++row) {
         for (uint32_t plane = 0; plane < geometry.planeCount(); ++plane) {
             encode(m_raster->blankRow.data() + geometry.plane(plane).offset, plane);
         }

@@ -66,6 +66,8 @@ protected:
     // Before every plane row, with the method that has encoded it.
     virtual void announceMethod(TCompressionMethod method) = 0;
     virtual void closeRaster() = 0;
+    // After an abort or a refused chunk. Blank rows, of which a host may have announced billions, then stop.
+    virtual bool isOutputDiscarded() const { return false; }
 
     // The configure-raster-data command, and how its descriptions of a component begin: resolutions and levels.
     bool sendRasterDescription(const CommandText& description);

@@ -217,6 +217,15 @@ TEST_F(Hpgl2VltraLang, AnAbortIsOnlyTheNullSequence)
     EXPECT_STREAM(std::string(sequence, sequence + length), hex("00 00 00 00") + UEL);
 }
 
+// Filling this block would take days.
+TEST_F(Hpgl2VltraLang, BlankRowsStopWhenTheHostRefusesThem)
+{
+    startPage();
+    sink.acceptedChunks = 20;
+    print(blockOf(interleaved("RGB", RLE), 100'000, UINT32_MAX), {}, true);
+    EXPECT_TRUE(driver.HasOutputError());
+}
+
 TEST_F(Hpgl2VltraLang, EachSwitchOfLanguage)
 {
     const std::pair<EPDLLanguage, const char*> steps[] = {

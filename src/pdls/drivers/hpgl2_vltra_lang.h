@@ -78,6 +78,8 @@ private:
     static constexpr Point kUnknownPoint{-99999, -99999};
     static constexpr uint8_t kDefaultRasterOperation = 252;
 
+    bool isOutputDiscarded() const override { return m_pDataDump->IsDiscarding(); }
+
     void resetPageState();
     void sendJobHeader();
     void sendSettings();

@@ -33,6 +33,9 @@ protected:
     void openJob(const _IRasterLangConfig& config);
     // The command, unless its value is kCommandNotSet.
     void sendIfSet(bool (CPCL3GUIContext::*command)(int32_t), int32_t value);
+
+private:
+    bool isOutputDiscarded() const final { return m_pDataDump->IsDiscarding(); }
 };
 
 } // namespace quorel

@@ -53,7 +53,7 @@ bool CDataDump::writeAndDeliver(Bytes bytes)
 
 bool CDataDump::deliver(Bytes chunk)
 {
-    if (m_bError || !m_bEnabled) {
+    if (IsDiscarding()) {
         return !m_bError;
     }
     m_bError = !receive(chunk);

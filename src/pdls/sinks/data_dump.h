@@ -44,6 +44,8 @@ public:
 
     bool IsOpen() const { return m_bOpen; }
     bool HasError() const { return m_bError; }
+    // From now on, nothing reaches the receiver.
+    bool IsDiscarding() const { return m_bError || !m_bEnabled; }
     void SetError() { m_bError = true; }
 
 private:
