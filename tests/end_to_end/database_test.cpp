@@ -1,0 +1,207 @@
+// Which database file counts, and which of its printers.
+#include "end_to_end/library_fixture.h"
+#include "support/printer_builder.h"
+
+#include <filesystem>
+
+namespace quorel::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+// The family tells which file a printer came from.
+std::string databaseOf(const std::string& family, std::initializer_list<const char*> models = {"A", "B"})
+{
+    std::vector<PrinterBuilder> printers;
+    for (const char* model : models) {
+        printers.push_back(PrinterBuilder(model).family(family));
+    }
+    return databaseDocument(printers);
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+class Database : public LibraryFixture {
+protected:
+    void writeDat(std::string_view name, std::string_view document) { folder.write(name, datImageOf(document)); }
+
+    std::string originOf(const char* model, ContextHandle context = nullptr) const
+    {
+        return printerInfo(model, nullptr, context).family;
+    }
+
+    ApiResultCode query(const char* model) const
+    {
+        _TPrinterInfo info{};
+        return QueryPrinterInfo(model, &info, nullptr);
+    }
+};
+
+TEST_F(Database, AnXmlFileHidesEveryDatFile)
+{
+    folder.write("quorel.xml", databaseOf("base xml"));
+    writeDat("quorel.dat", databaseOf("base dat", {"A", "C"}));
+    writeDat("quorel_active.dat", databaseOf("active dat"));
+    inAnotherProcess([&] {
+        EXPECT_EQ(originOf("A"), "base xml");
+        EXPECT_EQ(query("C"), TAVRIN_E_PRINTER_MODEL);
+    });
+
+    folder.write("quorel_active.xml", databaseOf("active xml", {"A"}));
+    EXPECT_EQ(originOf("A"), "active xml");
+}
+
+TEST_F(Database, OnlyTheFirstModelLoadOfAProcessReadsAnActiveFile)
+{
+    writeDat("quorel.dat", databaseOf("base"));
+    writeDat("A_1_quorel_active.dat", databaseOf("active", {"A"}));
+    writeDat("B_2_quorel_active.dat", databaseOf("active", {"B"}));
+
+    inAnotherProcess([&] {
+        supportedPrinters();
+        EXPECT_EQ(originOf("A", newContext("1", "A")), "active");
+        EXPECT_EQ(originOf("B", newContext("2", "B")), "base");
+    });
+    inAnotherProcess([&] {
+        EXPECT_EQ(originOf("B", newContext("2", "B")), "active");
+        EXPECT_EQ(originOf("A", newContext("1", "A")), "base");
+    });
+}
+
+TEST_F(Database, KeepsEveryPrinterOfAnActiveFileBesideThoseOfTheBase)
+{
+    writeDat("quorel.dat", databaseOf("base", {"Faulty", "A", "B", "C"}));
+    // The reader gives up on a printer that has no rule for media types.
+    writeDat("quorel_active.dat", replaced(databaseOf("active", {"Faulty", "A", "B"}),
+                                           R"(MediaTypeInPrintModeOptional value="true")", "Unknown"));
+    inAnotherProcess([&] {
+        EXPECT_EQ(originOf("C"), "base");
+        EXPECT_EQ(originOf("A"), "active");
+        EXPECT_EQ(originOf("B"), "active");
+    });
+
+    std::filesystem::remove(folder.pathOf("quorel.dat"));
+    EXPECT_EQ(query("C"), TAVRIN_E_PRINTER_MODEL);
+    EXPECT_EQ(originOf("B"), "active");
+}
+
+TEST_F(Database, FallsBackToTheBaseFromAnActiveFileOfNoUse)
+{
+    writeDat("quorel.dat", databaseOf("base"));
+    const std::string active = databaseOf("active", {"A"});
+    for (const std::string& image : {
+             std::string(),
+             std::string("not a container"),
+             datImageOf("<Configuration><PrinterSpecific/></Configuration>"),
+             datImageOf(active.substr(0, active.size() / 2)),
+             datImageOf("<C><P><Printer><Model><Name>A</Name></Model><Family>no modes</Family></Printer></P></C>"),
+         }) {
+        folder.write("quorel_active.dat", image);
+        inAnotherProcess([&] { EXPECT_EQ(originOf("A"), "base"); });
+    }
+}
+
+TEST_F(Database, ReportsABaseFileThatIsMissingOrDamagedAndRecovers)
+{
+    switchLogOn("Warning");
+    EXPECT_EQ(query("B"), TAVRIN_E_DATABASE);
+    EXPECT_THAT(takeLog(), Contains("WARNING CExceptionHandler::CExceptionHandler: Exception Found with "
+                                    "UserDefinedMessage==>'Database can not be initialized due to Corrupted Dat file' "));
+
+    folder.write("quorel.dat", "not a container");
+    EXPECT_EQ(query("B"), TAVRIN_E_DATABASE);
+    EXPECT_THAT(takeLog(), Contains("ERROR CXmlDatabaseHandler::getDecodedDatabaseBuffer: Unable to decode pData"));
+
+    writeDat("quorel.dat", replaced(databaseOf("base"), "</Family>", "</Famly>"));
+    EXPECT_EQ(query("B"), TAVRIN_E_DATABASE);
+    EXPECT_THAT(takeLog(), Contains(testing::ContainsRegex(
+                               "WARNING CXmlDatabaseHandler::initializeDatabase: ExceptionType==>.*CParserException")));
+    uint32_t count = 7;
+    EXPECT_EQ(QuerySupportedPrinters(nullptr, &count, nullptr), TAVRIN_E_DATABASE);
+    EXPECT_EQ(count, 0U);
+
+    writeDat("quorel.dat", databaseOf("base"));
+    EXPECT_EQ(query("B"), TAVRIN_OK);
+}
+
+TEST_F(Database, HidesADisabledPrinterOfADatFileUntilTheListBesideTheLibraryReleasesIt)
+{
+    const std::string database = databaseDocument(
+        {PrinterBuilder("A"), PrinterBuilder("New").alias("N1").alias("N2").disabled(), PrinterBuilder("B")});
+    const TempFolder data;
+    data.write("quorel.dat", datImageOf(database));
+    ASSERT_EQ(ConfigureRasterFileDataFolderPath(data.path().c_str()), TAVRIN_OK);
+
+    EXPECT_THAT(supportedPrinters(), ElementsAre("A", "B"));
+    EXPECT_EQ(query("A"), TAVRIN_OK);
+    EXPECT_EQ(query("New"), TAVRIN_E_PRINTER_MODEL);
+
+    writeDat("enablePrinterList.dat", "<L><M><N>New</N></M>");
+    EXPECT_THAT(supportedPrinters(), ElementsAre("A", "B"));
+
+    // The first name that is not released hides those after it.
+    writeDat("enablePrinterList.dat", "<L><M><N>Other</N></M><M><N>NEW</N><N>N2</N></M></L>");
+    EXPECT_THAT(supportedPrinters(), ElementsAre("A", "New", "B"));
+    EXPECT_EQ(query("N2"), TAVRIN_E_PRINTER_MODEL);
+    EXPECT_EQ(query("New"), TAVRIN_OK);
+
+    data.write("quorel.xml", database);
+    EXPECT_THAT(supportedPrinters(), ElementsAre("A", "New", "N1", "N2", "B"));
+}
+
+TEST_F(Database, TakesAConfiguredFolderEvenWithoutADatFile)
+{
+    writeDat("quorel.dat", databaseOf("module's"));
+    const TempFolder data;
+    EXPECT_EQ(originOf("A"), "module's");
+
+    EXPECT_EQ(ConfigureRasterFileDataFolderPath(data.path().c_str()), TAVRIN_E_DATABASE);
+    EXPECT_EQ(ConfigureRasterFileDataFolderPath(""), TAVRIN_E_INVALID_ARGUMENT);
+    EXPECT_EQ(ConfigureRasterFileDataFolderPath(nullptr), TAVRIN_E_INVALID_ARGUMENT);
+    data.write("quorel.xml", databaseOf("configured"));
+
+    EXPECT_EQ(originOf("B"), "configured");
+    EXPECT_EQ(originOf("A"), "module's");
+}
+
+TEST_F(Database, IsReplacedOnlyByAFileThatDecodes)
+{
+    const std::string oldImage = datImageOf(databaseOf("old"));
+    std::string newImage = datImageOf(databaseOf("new"));
+    newImage[0] = 9; // another major version
+
+    folder.write("quorel_backup.dat", newImage);
+    EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_E_DATABASE);
+    EXPECT_FALSE(folder.has("quorel.dat"));
+
+    folder.write("quorel.dat", oldImage);
+    folder.write("quorel_backup.dat", newImage.substr(0, newImage.size() - 9));
+    EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_E_DATABASE);
+    EXPECT_EQ(folder.read("quorel.dat"), oldImage);
+    EXPECT_TRUE(folder.has("quorel_backup.dat"));
+    EXPECT_EQ(originOf("A"), "old");
+
+    folder.write("quorel_backup.dat", newImage);
+    EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_OK);
+    EXPECT_EQ(folder.read("quorel.dat"), newImage);
+    EXPECT_EQ(originOf("A"), "old");
+    EXPECT_EQ(originOf("B"), "new");
+
+    EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_E_DATABASE);
+    EXPECT_EQ(folder.read("quorel.dat"), newImage);
+}
+
+TEST_F(Database, AReplacementReportsTheInitialisationThatFollowsIt)
+{
+    writeDat("quorel.dat", databaseOf("old"));
+    writeDat("quorel_backup.dat", "<Configuration/>");
+    EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_E_DATABASE);
+    EXPECT_EQ(documentOf(folder.read("quorel.dat")), "<Configuration/>");
+}
+
+} // namespace
+} // namespace quorel::test
