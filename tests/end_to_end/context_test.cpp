@@ -13,7 +13,8 @@ TEST_F(Contexts, ARefusedCreationLeavesNoContext)
 {
     int untouched = 0;
     auto context = reinterpret_cast<ContextHandle>(&untouched);
-    for (const auto& [address, model] : {std::pair<const char*, const char*>{nullptr, "A"}, {"1", nullptr}, {"", "A"}, {"1", ""}}) {
+    for (const auto& [address, model] :
+         {std::pair<const char*, const char*>{nullptr, "A"}, {"1", nullptr}, {"", "A"}, {"1", ""}}) {
         EXPECT_EQ(CreateContext(address, model, &context), TAVRIN_E_INVALID_ARGUMENT);
         EXPECT_EQ(context, reinterpret_cast<ContextHandle>(&untouched));
     }

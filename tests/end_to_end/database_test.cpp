@@ -1,5 +1,6 @@
 // Which database file counts, and which of its printers.
 #include "end_to_end/library_fixture.h"
+#include "support/edited_text.h"
 #include "support/printer_builder.h"
 
 #include <filesystem>
@@ -18,11 +19,6 @@ std::string databaseOf(const std::string& family, std::initializer_list<const ch
         printers.push_back(PrinterBuilder(model).family(family));
     }
     return databaseDocument(printers);
-}
-
-std::string replaced(std::string text, std::string_view from, std::string_view to)
-{
-    return text.replace(text.find(from), from.size(), to);
 }
 
 class Database : public LibraryFixture {
@@ -76,8 +72,9 @@ TEST_F(Database, KeepsEveryPrinterOfAnActiveFileBesideThoseOfTheBase)
 {
     writeDat("quorel.dat", databaseOf("base", {"Faulty", "A", "B", "C"}));
     // The reader gives up on a printer that has no rule for media types.
-    writeDat("quorel_active.dat", replaced(databaseOf("active", {"Faulty", "A", "B"}),
-                                           R"(MediaTypeInPrintModeOptional value="true")", "Unknown"));
+    writeDat("quorel_active.dat",
+             edited(databaseOf("active", {"Faulty", "A", "B"}),
+                    {{"<Name>Faulty</Name></Model>", "<Name>Faulty</Name></Model><Capabilities/>"}}));
     inAnotherProcess([&] {
         EXPECT_EQ(originOf("C"), "base");
         EXPECT_EQ(originOf("A"), "active");
@@ -109,14 +106,15 @@ TEST_F(Database, ReportsABaseFileThatIsMissingOrDamagedAndRecovers)
 {
     switchLogOn("Warning");
     EXPECT_EQ(query("B"), TAVRIN_E_DATABASE);
-    EXPECT_THAT(takeLog(), Contains("WARNING CExceptionHandler::CExceptionHandler: Exception Found with "
-                                    "UserDefinedMessage==>'Database can not be initialized due to Corrupted Dat file' "));
+    EXPECT_THAT(takeLog(),
+                Contains("WARNING CExceptionHandler::CExceptionHandler: Exception Found with "
+                         "UserDefinedMessage==>'Database can not be initialized due to Corrupted Dat file' "));
 
     folder.write("quorel.dat", "not a container");
     EXPECT_EQ(query("B"), TAVRIN_E_DATABASE);
     EXPECT_THAT(takeLog(), Contains("ERROR CXmlDatabaseHandler::getDecodedDatabaseBuffer: Unable to decode pData"));
 
-    writeDat("quorel.dat", replaced(databaseOf("base"), "</Family>", "</Famly>"));
+    writeDat("quorel.dat", edited(databaseOf("base"), {{"</Family>", "</Famly>"}}));
     EXPECT_EQ(query("B"), TAVRIN_E_DATABASE);
     EXPECT_THAT(takeLog(), Contains(testing::ContainsRegex(
                                "WARNING CXmlDatabaseHandler::initializeDatabase: ExceptionType==>.*CParserException")));
@@ -171,8 +169,7 @@ TEST_F(Database, TakesAConfiguredFolderEvenWithoutADatFile)
 TEST_F(Database, IsReplacedOnlyByAFileThatDecodes)
 {
     const std::string oldImage = datImageOf(databaseOf("old"));
-    std::string newImage = datImageOf(databaseOf("new"));
-    newImage[0] = 9; // another major version
+    const std::string newImage = datImageOf(databaseOf("new"));
 
     folder.write("quorel_backup.dat", newImage);
     EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_E_DATABASE);
@@ -197,10 +194,14 @@ TEST_F(Database, IsReplacedOnlyByAFileThatDecodes)
 
 TEST_F(Database, AReplacementReportsTheInitialisationThatFollowsIt)
 {
+    // Loads take a file of any version, but the library-wide initialisation only its own.
+    std::string otherVersion = datImageOf(databaseOf("new"));
+    otherVersion[0] = 9;
     writeDat("quorel.dat", databaseOf("old"));
-    writeDat("quorel_backup.dat", "<Configuration/>");
+    folder.write("quorel_backup.dat", otherVersion);
+
     EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_E_DATABASE);
-    EXPECT_EQ(documentOf(folder.read("quorel.dat")), "<Configuration/>");
+    EXPECT_EQ(originOf("A"), "new");
 }
 
 } // namespace

@@ -22,7 +22,9 @@ using Module = LibraryFixture;
 TEST_F(Module, DefinesNothingButItsInterface)
 {
 #define QUOREL_EXPORT_NAME(name) "TAVRIN_" #name,
-    const std::vector<std::string> interface{QUOREL_EXPORTS(QUOREL_EXPORT_NAME) "DllMain"};
+    const std::vector<std::string> interface {
+        QUOREL_EXPORTS(QUOREL_EXPORT_NAME) "DllMain"
+    };
 #undef QUOREL_EXPORT_NAME
     EXPECT_THAT(linesPrintedBy(QUOREL_NM " --dynamic --defined-only --format=just-symbols '" QUOREL_LIBRARY "'"),
                 testing::UnorderedElementsAreArray(interface));

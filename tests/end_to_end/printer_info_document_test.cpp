@@ -49,23 +49,22 @@ TEST_F(PrinterInfoDocument, HasAFixedLayout)
                                                                              {"margin_extended_bottom", "508"}})
                                                  .overspray(127, 254, 381, 508)
                                                  .format(bitPlanes("K")));
-    EXPECT_THAT(document,
-                StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-                           "<PrinterInfo>\n"
-                           "<Model>\n  <Name>Test Printer</Name>\n</Model>\n"
-                           "<Manufacturer>Test Works</Manufacturer>\n"
-                           "<Family>Test</Family>\n"
-                           "<MediaSources>\n"
-                           "\t"
-                           R"(<MediaSource id="AutoSelect" type="AutoSelect" margin_small_left="-4800")"
-                           R"( margin_small_right="0" margin_small_top="9600" margin_small_bottom="0")"
-                           R"( margin_normal_left="0" margin_normal_right="14400" margin_normal_top="0")"
-                           R"( margin_normal_bottom="0" margin_extended_left="0" margin_extended_right="0")"
-                           R"( margin_extended_top="0" margin_extended_bottom="19200")"
-                           R"( minWidth="9600" minLength="9600" maxWidth="422400" maxLength="34560000"/>)"
-                           "\n</MediaSources>\n"
-                           R"(<Overspray left="4800" top="9600" right="14400" bottom="19200"/>)"
-                           "\n<Capabilities>\n\t<BasicCaps>\n\t\t<HasCutter value=\"true\"/>\n"));
+    EXPECT_THAT(document, StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                                     "<PrinterInfo>\n"
+                                     "<Model>\n  <Name>Test Printer</Name>\n</Model>\n"
+                                     "<Manufacturer>Test Works</Manufacturer>\n"
+                                     "<Family>Test</Family>\n"
+                                     "<MediaSources>\n"
+                                     "\t"
+                                     R"(<MediaSource id="AutoSelect" type="AutoSelect" margin_small_left="-4800")"
+                                     R"( margin_small_right="0" margin_small_top="9600" margin_small_bottom="0")"
+                                     R"( margin_normal_left="0" margin_normal_right="14400" margin_normal_top="0")"
+                                     R"( margin_normal_bottom="0" margin_extended_left="0" margin_extended_right="0")"
+                                     R"( margin_extended_top="0" margin_extended_bottom="19200")"
+                                     R"( minWidth="9600" minLength="9600" maxWidth="422400" maxLength="34560000"/>)"
+                                     "\n</MediaSources>\n"
+                                     R"(<Overspray left="4800" top="9600" right="14400" bottom="19200"/>)"
+                                     "\n<Capabilities>\n\t<BasicCaps>\n\t\t<Cutter value=\"true\"/>\n"));
     EXPECT_THAT(document,
                 EndsWith("\"/>\n\t</BasicCaps>\n</Capabilities>\n<PrintModes>\n"
                          R"(<PrintMode type="Standard"><MediaTypeId uniqueId="Plain">Plain</MediaTypeId>)"
@@ -80,15 +79,33 @@ TEST_F(PrinterInfoDocument, HasAFixedLayout)
 TEST_F(PrinterInfoDocument, ListsEverySettingOfEachKindOfMode)
 {
     PrinterBuilder printer;
-    printer.with(Capability::HasInkSetSupport, Capability::HasVerticalResolution, Capability::HasInkdensity,
-                 Capability::HasEfficiencyMode)
-        .contoneMode({{"mediaTypeId", ""}, {"mediaTypeUniqueId", ""}, {"color", "TRUEBLACK"}, {"InkDensity", "90"},
-                      {"EfficiencyMode", "ON"}, {"printQuality", "DRAFT"}, {"econoMode", "Off"},
+    printer
+        .with(Capability::HasInkSetSupport, Capability::HasVerticalResolution, Capability::HasInkdensity,
+              Capability::HasEfficiencyMode)
+        .contoneMode({{"mediaTypeId", ""},
+                      {"mediaTypeUniqueId", ""},
+                      {"color", "TRUEBLACK"},
+                      {"InkDensity", "90"},
+                      {"EfficiencyMode", "ON"},
+                      {"printQuality", "DRAFT"},
+                      {"econoMode", "Off"},
                       {"VertResolution", "1200"}})
-        .halftoneMode({{"mediaTypeUniqueId", ""}, {"direction", "Unidir"}, {"extraPasses", "On"},
-                       {"glossEnhancer", "On"}, {"econoMode", "Off"}, {"extendedPM", "X"}, {"InkLevel", "0"},
-                       {"Bpp", "2"}, {"inkSet", "CMYK"}, {"VertResolution", "1200"}, {"speed", "30"}})
-        .standardMode({{"mediaTypeId", ""}, {"extraPasses", "Off"}, {"glossEnhancer", "FullPage"}, {"econoMode", "On"},
+        .halftoneMode({{"mediaTypeUniqueId", ""},
+                       {"direction", "Unidir"},
+                       {"extraPasses", "On"},
+                       {"glossEnhancer", "On"},
+                       {"econoMode", "Off"},
+                       {"extendedPM", "X"},
+                       {"InkLevel", "0"},
+                       {"Bpp", "2"},
+                       {"inkSet", "CMYK"},
+                       {"VertResolution", "1200"},
+                       {"speed", "30"}})
+        .standardMode({{"mediaTypeId", ""},
+                       {"mediaTypeUniqueId", "Plain"},
+                       {"extraPasses", "Off"},
+                       {"glossEnhancer", "FullPage"},
+                       {"econoMode", "On"},
                        {"extendedPM", "Y"}});
 
     EXPECT_EQ(printModesOf(printer),
@@ -119,7 +136,11 @@ TEST_F(PrinterInfoDocument, LeavesOutWhatIsNotGivenAndWhatBelongsToAnotherLangua
         .language(TRasterLangID::RTL_VLTRA, {}, {bitPlanes("K"), bitPlanes("KCMY")})
         .standardMode({{"ValidRasterFormatIds", "1"}})
         .halftoneMode({{"direction", ""}, {"extendedPM", "X"}, {"ValidRasterFormatIds", "3,1,2"}})
-        .contoneMode({{"direction", ""}, {"Bpp", ""}, {"color", ""}, {"printQuality", ""}, {"speed", ""},
+        .contoneMode({{"direction", ""},
+                      {"Bpp", ""},
+                      {"color", ""},
+                      {"printQuality", ""},
+                      {"speed", ""},
                       {"ValidRasterFormatIds", "2"}});
 
     EXPECT_EQ(printModesOf(printer, conditionsFor("RTL_VLTRA").c_str()),
@@ -154,9 +175,8 @@ TEST_F(PrinterInfoDocument, DescribesThePlanesOfEachFormat)
 TEST_F(PrinterInfoDocument, EscapesEachTextExactlyOnce)
 {
     const std::string text = "&lt;a&amp;amp;b&quot;"; // <a&amp;b"
-    const std::string document =
-        documentFor(PrinterBuilder().manufacturer("R&amp;D").mediaSource(text).standardMode(
-            {{"mediaTypeId", text}, {"mediaTypeUniqueId", text}, {"qualityId", text}}));
+    const std::string document = documentFor(PrinterBuilder().manufacturer("R&amp;D").mediaSource(text).standardMode(
+        {{"mediaTypeId", text}, {"mediaTypeUniqueId", text}, {"qualityId", text}}));
 
     EXPECT_THAT(document, HasSubstr("<Manufacturer>R&amp;D</Manufacturer>"));
     EXPECT_THAT(document, HasSubstr(R"(<MediaSource id="&lt;a&amp;amp;b&quot;" )"));

@@ -1,4 +1,5 @@
 #include "end_to_end/library_fixture.h"
+#include "support/edited_text.h"
 #include "support/printer_builder.h"
 
 #include <cstring>
@@ -126,10 +127,10 @@ TEST_F(Queries, TheConditionsChooseTheFlavourAndTheAbortSequence)
                                      .language(TRasterLangID::PCL3GUI_VLTRA, {Flavour::ResetBeforeUEL})
                                      .language(TRasterLangID::RTL_VLTRA, {Flavour::CopiesSupport})
                                      .document();
-    std::string withoutDefault = PrinterBuilder("NoDefault").with(Flavour::CopiesSupport).xml();
-    withoutDefault.replace(withoutDefault.find("default=\"PCL3GUI_VLTRA"), 7, "nothing");
+    const std::string withoutDefault = edited(PrinterBuilder("NoDefault").with(Flavour::CopiesSupport).document(),
+                                              {{R"( default="PCL3GUI_VLTRA")", ""}});
     folder.write("quorel.xml", database);
-    folder.write("quorel_active.xml", "<C><P>" + withoutDefault + "</P></C>");
+    folder.write("quorel_active.xml", withoutDefault);
 
     const std::string nulls(3, '\0');
     const struct {
