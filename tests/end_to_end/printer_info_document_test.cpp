@@ -185,5 +185,12 @@ TEST_F(PrinterInfoDocument, EscapesEachTextExactlyOnce)
     EXPECT_NO_THROW(CXmlOperations::parseXmlMemory(document));
 }
 
+TEST_F(PrinterInfoDocument, UsesNoEntityThatOnlyTheDatabaseDeclares)
+{
+    folder.write("quorel.xml", "<!DOCTYPE C [<!ENTITY maker 'Test Works'>]><C><P>" +
+                                   PrinterBuilder("A").manufacturer("&maker;").xml() + "</P></C>");
+    EXPECT_THAT(printerInfoXml("A"), HasSubstr("\n<Manufacturer>Test Works</Manufacturer>\n"));
+}
+
 } // namespace
 } // namespace quorel::test

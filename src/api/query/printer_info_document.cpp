@@ -2,6 +2,7 @@
 
 #include "common/xml/xml_document.h"
 #include "common/xml/xml_escape.h"
+#include "common/xml/xml_input.h"
 #include "config/capabilities/capabilities.h"
 
 #include <algorithm>
@@ -40,6 +41,23 @@ template <typename Table, typename Code>
 std::string elementIfGiven(const char* name, const Table& keywords, Code code)
 {
     return elementUnlessEmpty(name, keywordOf(keywords, code));
+}
+
+// An element as the database has it, unless it cannot stand alone: it may use an entity that the database declares.
+std::string storedLine(const std::string& stored, const std::string& fromRecord)
+{
+    return (stored.empty() || readXmlText(stored).root() != nullptr ? stored : fromRecord) + '\n';
+}
+
+std::string identityLines(const _TPrinterModelData& printer)
+{
+    std::string names = element("Name", printer.name);
+    for (const std::string& alias : printer.aliases) {
+        names += element("Alias", alias);
+    }
+    return storedLine(printer.modelXml, "<Model>" + names + "</Model>") +
+           storedLine(printer.manufacturerXml, element("Manufacturer", printer.manufacturer)) +
+           storedLine(printer.familyXml, element("Family", printer.family));
 }
 
 std::string mediaSourceLine(const _TMediaSourceData& source)
@@ -216,7 +234,7 @@ std::string writePrinterInfoDocument(const _TPrinterModelData& printer, const _T
 {
     std::string document(kXmlDeclaration);
     document += "\n<PrinterInfo>\n";
-    document += printer.modelXml + '\n' + printer.manufacturerXml + '\n' + printer.familyXml + '\n';
+    document += identityLines(printer);
 
     document += "<MediaSources>\n";
     for (const _TMediaSourceData& source : printer.mediaSources) {
