@@ -121,7 +121,9 @@ std::string maskPrivacyPin(std::string_view document)
 
 bool hasPrivacyPin(std::string_view document)
 {
-    return !std::ranges::search(document, kPinElement, {}, toAsciiLower, toAsciiLower).empty();
+    const auto isSameLetter = [](char a, char b) { return toAsciiLower(a) == toAsciiLower(b); };
+    return std::search(document.begin(), document.end(), kPinElement.begin(), kPinElement.end(), isSameLetter) !=
+           document.end();
 }
 
 } // namespace quorel
