@@ -85,12 +85,9 @@ void CLibraryOperations::prunePrinterWithoutPrintModes(PrinterElements& printers
 bool CLibraryOperations::loadPrinterNonSpecific(CXmlDatabaseHandler& database)
 {
     if (!m_bPrinterNonSpecificLoaded) {
+        const std::string_view element = database.getPrinterNonSpecificNode();
         std::string document(kXmlDeclaration);
-        if (const xmlNode* element = database.getPrinterNonSpecificNode()) {
-            document += dumpNode(element);
-        } else {
-            document += kBuiltInPrinterNonSpecific;
-        }
+        document += element.empty() ? kBuiltInPrinterNonSpecific : element;
         m_bPrinterNonSpecificLoaded = database.configuration().ReadComments(document);
     }
     return m_bPrinterNonSpecificLoaded;

@@ -44,15 +44,6 @@ public:
         return element;
     }
 
-    XmlDocument copyElement()
-    {
-        xmlNode* element = expand();
-        XmlDocument copy(allocated(xmlNewDoc(nullptr)));
-        xmlDocSetRootElement(copy.get(), allocated(xmlDocCopyNode(element, copy.get(), /*extended=*/1)));
-        m_scope.throwIfOutOfMemory();
-        return copy;
-    }
-
     // Ends the walk and gives up what is still in memory.
     XmlDocument takeDocument()
     {
@@ -115,7 +106,7 @@ void takeAllPrinters(NodeStream& stream, DatabaseContent& content)
         }
     }
     content.printers.adopt(stream.takeDocument(), printers);
-    content.printerNonSpecific = {};
+    content.printerNonSpecific.clear();
 }
 
 void findPrinter(NodeStream& stream, const char* model, DisabledPrinters disabled, DatabaseContent& content)
@@ -123,7 +114,7 @@ void findPrinter(NodeStream& stream, const char* model, DisabledPrinters disable
     bool more = true;
     while (more) {
         if (stream.isAtElement(kPrinterNonSpecificDepth, kPrinterNonSpecificElement)) {
-            content.printerNonSpecific = stream.copyElement();
+            content.printerNonSpecific = dumpNode(stream.expand());
         }
         if (!stream.isAtElement(kPrinterDepth, kPrinterElement)) {
             more = stream.advance();

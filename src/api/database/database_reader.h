@@ -11,7 +11,7 @@ namespace quorel {
 // What the reads of a database manager have brought.
 struct DatabaseContent {
     PrinterElements printers;
-    XmlDocument printerNonSpecific; // a copy of the last one met
+    std::string printerNonSpecific; // the markup of the last one met
     std::string modelList;          // the visible names met, each followed by a line feed
 };
 

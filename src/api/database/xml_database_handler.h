@@ -50,8 +50,8 @@ public:
     // What has been read and is not in the configuration yet.
     PrinterElements& getPrintersNode() { return m_content.printers; }
     void releasePrintersDocument() { m_content.printers.clear(); }
-    // Null when no read has met one.
-    const xmlNode* getPrinterNonSpecificNode() const { return m_content.printerNonSpecific.root(); }
+    // As markup; empty when no read has met one.
+    const std::string& getPrinterNonSpecificNode() const { return m_content.printerNonSpecific; }
     // The names that the last initializeDatabase met in the base file, each followed by a line feed.
     const std::string& getSupportedPrinterList() const { return m_content.modelList; }
 
