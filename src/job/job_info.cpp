@@ -1,13 +1,17 @@
 #include "job/job_info.h"
 
+#include "job/catching_all.h"
+
 #include <utility>
 
 namespace quorel {
 
 CJobInfo::~CJobInfo()
 {
+    constexpr const char* kOperation = "CJobInfo::~CJobInfo";
+
     if (pRasterJob != nullptr) {
-        m_pRasterJobFactory->DestroyRasterJob(pRasterJob);
+        catchingAll(kOperation, [&] { m_pRasterJobFactory->DestroyRasterJob(pRasterJob); });
     }
     jobHolder.reset();
     pageHolder.reset();
@@ -17,7 +21,7 @@ CJobInfo::~CJobInfo()
     m_pPageProxy.reset();
     m_pRasterDataProxy.reset();
     if (m_pRasterJobFactory != nullptr) {
-        m_pfnDestroyRasterJobFactory(m_pRasterJobFactory);
+        catchingAll(kOperation, [&] { m_pfnDestroyRasterJobFactory(m_pRasterJobFactory); });
     }
     m_interceptorPlugin.Free();
     if (m_bInterceptorMode) {

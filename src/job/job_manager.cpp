@@ -1,6 +1,7 @@
 #include "job/job_manager.h"
 
-#include "common/exceptions.h"
+#include "common/log.h"
+#include "job/catching_all.h"
 #include "job/jobs.h"
 #include "job/plugin/raster_job_factory.h"
 #include "job/rows.h"
@@ -139,22 +140,6 @@ JobResultCode createAndStart(CJobInfo& job, const xmlNode* root, IConfigInfo& da
     return result;
 }
 
-// An exception must be over before the handle goes: its class may be that of the plug-in, which goes with it.
-JobResultCode createAndStartOrCatch(CJobInfo& job, const xmlNode* root, IConfigInfo& database, ContextHandle context)
-{
-    try {
-        return createAndStart(job, root, database, context);
-    } catch (const std::bad_alloc& exception) {
-        QUOREL_LOG_EXCEPTION(Error, kOperation, exception);
-        return TAVRIN_E_NO_RESOURCES;
-    } catch (const std::exception& exception) {
-        QUOREL_LOG_EXCEPTION(Error, kOperation, exception);
-        return TAVRIN_E_FAILED;
-    } catch (...) {
-        return TAVRIN_E_FAILED;
-    }
-}
-
 } // namespace
 
 JobManager* JobManager::GetInstance()
@@ -177,7 +162,9 @@ JobResultCode JobManager::IntializeJobComponents(std::unique_ptr<CJobInfo>& job,
     if (const JobResultCode result = chooseFactory(*newJob, pluginPath); result != TAVRIN_OK) {
         return result;
     }
-    const JobResultCode result = createAndStartOrCatch(*newJob, root, database, context);
+    // An exception must be over before the handle goes: its class may be that of the plug-in, which goes with it.
+    const JobResultCode result =
+        catchingAll(kOperation, [&] { return createAndStart(*newJob, root, database, context); });
     if (isSuccess(result)) {
         job = std::move(newJob);
     }

@@ -2,6 +2,7 @@
 
 #include "common/host_description.h"
 #include "common/logging_state.h"
+#include "job/catching_all.h"
 #include "job/try_make.h"
 #include "pdls/sinks/callback_data_dump.h"
 
@@ -24,7 +25,7 @@ bool JobOutput::openOutput()
 void JobOutput::closeOutput() noexcept
 {
     if (m_pDataDump != nullptr && m_pDataDump->IsOpen()) {
-        m_pDataDump->Close();
+        catchingAll("JobOutput::closeOutput", [&] { m_pDataDump->Close(); });
     }
     *this = JobOutput();
 }

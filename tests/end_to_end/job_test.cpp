@@ -260,7 +260,7 @@ TEST_F(PluginJobs, WhatAPluginThrowsNeverReachesTheHost)
     const std::tuple<const char*, decltype(JobEnd), ApiResultCode> cases[] = {
         {"JobEnd", JobEnd, TAVRIN_E_FAILED},
         {"JobAbort", JobAbort, TAVRIN_E_FAILED},
-        {"DestroyPage", JobAbort, TAVRIN_E_FAILED},
+        {"DestroyPage", JobAbort, TAVRIN_OK},
         {"DestroyRasterJob", JobEnd, TAVRIN_OK},
     };
     for (const auto& [operation, finish, result] : cases) {

@@ -3,26 +3,14 @@
 
 #include "api/library_operations.h"
 #include "common/log.h"
+#include "job/catching_all.h"
 
 #include <quorel/quorel.h>
 
 namespace quorel {
 
-// Logs the exception being handled and gives its code. Allocates nothing.
-[[gnu::cold]] ApiResultCode resultOfCurrentException(const char* exportName) noexcept;
-
-// Lets nothing out that `work` throws, be it from the library, the host's callback or a plug-in.
-template <typename Work>
-ApiResultCode catchingAll(const char* exportName, Work work) noexcept
-{
-    try {
-        return work();
-    } catch (...) {
-        return resultOfCurrentException(exportName);
-    }
-}
-
 // The frame of an export: the call's CLibraryOperations, the logging set-up and the entry record, then `work`.
+// No exception gets out of it.
 template <typename Work>
 ApiResultCode runExport(const char* exportName, Work work) noexcept
 {

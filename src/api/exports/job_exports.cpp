@@ -183,10 +183,9 @@ ApiResultCode TAVRIN_JobAbort(JobHandle hJob)
         const ApiResultCode result = catchingAll(name, [&] {
             return job.m_bInterceptorMode ? leavingPlugin(job).JobAbort() : job.jobHolder->JobAbort(job);
         });
-        return catchingAll(name, [&] {
-            job.destroyThroughFactory();
-            return result;
-        });
+        // As after an end, a fault in tearing down does not change the result.
+        catchingAll(name, [&] { job.destroyThroughFactory(); });
+        return result;
     });
 }
 
