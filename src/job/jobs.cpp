@@ -118,6 +118,7 @@ JobResultCode Jobs::JobEnd()
         return refuse("Jobs::JobEnd", kBadCallSequence);
     }
     shared.m_pRasterLang->EndJob();
+    m_pDataDump->Close(); // here, because CleanUp would keep quiet about a callback that throws
     CleanUpJobMemory();
     CleanUp();
     m_pJobProxy->setJobState(JobState::NoJob);
