@@ -71,10 +71,11 @@ TEST_F(Database, OnlyTheFirstModelLoadOfAProcessReadsAnActiveFile)
 TEST_F(Database, KeepsEveryPrinterOfAnActiveFileBesideThoseOfTheBase)
 {
     writeDat("quorel.dat", databaseOf("base", {"Faulty", "A", "B", "C"}));
-    // The reader gives up on a printer that has no rule for media types.
+    // The reader gives up on a printer that has two rules for media types.
+    const PrinterBuilder faulty = PrinterBuilder("Faulty").with(Capability::MediaTypeInPrintModeRequired,
+                                                                Capability::MediaTypeInPrintModeUnsupported);
     writeDat("quorel_active.dat",
-             edited(databaseOf("active", {"Faulty", "A", "B"}),
-                    {{"<Name>Faulty</Name></Model>", "<Name>Faulty</Name></Model><Capabilities/>"}}));
+             databaseDocument({faulty, PrinterBuilder("A").family("active"), PrinterBuilder("B").family("active")}));
     inAnotherProcess([&] {
         EXPECT_EQ(originOf("C"), "base");
         EXPECT_EQ(originOf("A"), "active");

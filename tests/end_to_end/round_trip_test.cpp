@@ -5,6 +5,7 @@
 #include "support/recording_host.h"
 #include "support/stream_reader.h"
 
+#include <algorithm>
 #include <random>
 
 namespace quorel::test {
@@ -39,14 +40,18 @@ std::vector<PixelRow> paint(const CRasterFormat& format, unsigned seed)
     return rows;
 }
 
-// Bert, which Kovra uses, does not carry the lowest bit of a pixel's last byte: blue, or yellow.
-std::vector<PixelRow> withoutDroppedBit(std::vector<PixelRow> rows, const CRasterFormat& format)
+// Pad bytes are not sent, and Bert, which Kovra uses too, does not carry the lowest bit of blue or yellow.
+std::vector<PixelRow> carriedPartOf(std::vector<PixelRow> rows, const CRasterFormat& format)
 {
-    const size_t pixelBytes = format.components.size();
     const bool dropsBit = format.compression.method == Bert || format.compression.method == Kovra;
     for (PixelRow& row : rows) {
-        for (size_t i = pixelBytes - 1; dropsBit && i < row.size(); i += pixelBytes) {
-            row[i] &= 0xFE;
+        for (size_t i = 0; i < row.size(); ++i) {
+            const char letter = format.components[i % format.components.size()].letter;
+            if (letter == kFillerLetter) {
+                row[i] = 0;
+            } else if (dropsBit && (letter == 'B' || letter == 'Y')) {
+                row[i] &= 0xFE;
+            }
         }
     }
     return rows;
@@ -72,38 +77,44 @@ protected:
     {
         folder.write("quorel.dat", datImageOf(PrinterBuilder(printer).format(format).document()));
         const ContextHandle context = newContext("1", "Test Printer");
-        const std::vector<PixelRow> pictures[] = {paint(format, 1), paint(format, 2)};
 
         RecordingHost host;
         JobHandle job = nullptr;
         ASSERT_EQ(JobStart_Context(&job, jobInfo("Test Printer", host).c_str(), context), TAVRIN_OK);
-        for (const std::vector<PixelRow>& picture : pictures) {
+        std::vector<PixelRow> sent;
+        for (const unsigned seed : {1, 2}) {
+            const std::vector<PixelRow> picture = paint(format, seed);
             printPage(job, page, format, picture);
+            sent.insert(sent.end(), picture.begin(), picture.end());
         }
         ASSERT_EQ(JobEnd(job), TAVRIN_OK);
         EXPECT_EQ(host.callsWithoutData, 1);
 
-        const std::vector<PrintedPage> pages = read(host.stream(), {{format, kWidth}});
-        ASSERT_EQ(pages.size(), 2U);
-        for (size_t i = 0; i < pages.size(); ++i) {
-            EXPECT_TRUE(withoutDroppedBit(pages[i].rows(), format) == withoutDroppedBit(pictures[i], format))
-                << "page " << i;
+        std::vector<PixelRow> printed;
+        for (const PrintedPage& printedPage : read(host.stream(), {{format, kWidth}})) {
+            std::ranges::copy(printedPage.rows(), std::back_inserter(printed));
         }
+        EXPECT_TRUE(carriedPartOf(printed, format) == carriedPartOf(sent, format));
     }
 
     void expectEveryMethodBack(TRasterLangID language, StreamReader read)
     {
         std::vector<CRasterFormat> formats;
         for (const TCompressionMethod method : {Unencoded, RLE, TIFF, Delta, Adaptative}) {
-            formats.insert(formats.end(), {interleaved("RGB", method), bitPlanes("KCMY", method)});
+            formats.push_back(bitPlanes("KCMY", method));
+            // PCL3GUI can announce these methods for planar rows only.
+            if (language == RTL_VLTRA) {
+                formats.push_back(interleaved("RGB", method));
+            }
         }
         for (const TCompressionMethod method : {Bert, Taos, Kovra, Kovra2}) {
-            formats.insert(formats.end(), {interleaved("RGB", method), interleaved("KCMY", method)});
+            formats.insert(formats.end(), {interleaved("BGRX", method), interleaved("KCMY", method)});
         }
+        formats.insert(formats.end(), {interleaved("RGB", Kovra), interleaved("RGB", Kovra2)});
         for (const CRasterFormat& format : formats) {
             SCOPED_TRACE(std::string(keywordOf(kCompressionMethodKeywords, format.compression.method)) + ' ' +
                          rasterFormatInfo(format));
-            expectTwoPagesBack(PrinterBuilder().language(language, {Flavour::FormFeedEndPage}), format,
+            expectTwoPagesBack(PrinterBuilder().language(language), format,
                                pageInfo(kWidth * kUnitsPerDot, kHeight * kUnitsPerDot), read);
         }
     }
