@@ -1,5 +1,6 @@
 #include "api/context/library_interface.h"
 
+#include "api/reconfigure/reconfigure_data.h"
 #include "common/log.h"
 
 namespace quorel {
@@ -44,11 +45,10 @@ ApiResultCode CLibraryInterface::TAVRIN_QueryPrinterInfoXML(const char* printerM
     return m_queries.getPrinterInfoXML(printerModel, buffer, byteCount, conditionsXml, database());
 }
 
-ApiResultCode CLibraryInterface::TAVRIN_ReconfigureMediaSettings(const char* /*printerModel*/,
-                                                                 const char* /*fileOrText*/,
-                                                                 ReconfigurationMode /*mode*/)
+ApiResultCode CLibraryInterface::TAVRIN_ReconfigureMediaSettings(const char* printerModel, const char* fileOrText,
+                                                                 ReconfigurationMode mode)
 {
-    return TAVRIN_E_MEDIA_FLEXIBILITY;
+    return CReconfigureData::reconfigureData(printerModel, fileOrText, mode, database());
 }
 
 ApiResultCode CLibraryInterface::TAVRIN_JobStart(JobHandle* handle, const char* jobInfoXml,

@@ -13,6 +13,9 @@ namespace quorel {
 // The documents that the library writes begin with this.
 inline constexpr std::string_view kXmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8" ?>)";
 
+// What parsing does with comments and processing instructions. Dropped, they leave the tree as if never written.
+enum class XmlRemarks { Keep, Drop };
+
 class XmlDocument {
 public:
     XmlDocument() = default;

@@ -18,11 +18,15 @@ void dropAttributeDefaults(void* context, const xmlChar* /*name*/, const xmlChar
 }
 
 template <typename Read>
-XmlDocument readDocument(Read read)
+XmlDocument readDocument(XmlRemarks remarks, Read read)
 {
     const LibxmlScope scope;
     const XmlOwner<xmlParserCtxt, xmlFreeParserCtxt> parser(allocated(xmlNewParserCtxt()));
     parser->sax->externalSubset = dropAttributeDefaults;
+    if (remarks == XmlRemarks::Drop) {
+        parser->sax->comment = nullptr;
+        parser->sax->processingInstruction = nullptr;
+    }
     XmlDocument document(read(parser.get()));
     scope.throwIfOutOfMemory();
     return document;
@@ -37,23 +41,23 @@ int readXmlInput(void* file, char* buffer, int size)
     return std::ferror(stream) != 0 ? -1 : static_cast<int>(count);
 }
 
-XmlDocument readXmlFile(const std::string& path, int options)
+XmlDocument readXmlFile(const std::string& path, int options, XmlRemarks remarks)
 {
     platform::File file(path, platform::File::Mode::Read);
     if (!file.isOpen()) {
         return {};
     }
-    return readDocument([&](xmlParserCtxt* parser) {
+    return readDocument(remarks, [&](xmlParserCtxt* parser) {
         return xmlCtxtReadIO(parser, readXmlInput, nullptr, &file, path.c_str(), nullptr, options);
     });
 }
 
-XmlDocument readXmlText(std::string_view text)
+XmlDocument readXmlText(std::string_view text, XmlRemarks remarks)
 {
     if (text.empty() || text.size() > INT_MAX) {
         return {};
     }
-    return readDocument([&](xmlParserCtxt* parser) {
+    return readDocument(remarks, [&](xmlParserCtxt* parser) {
         return xmlCtxtReadMemory(parser, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                                  kXmlParseOptions);
     });

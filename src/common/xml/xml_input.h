@@ -13,8 +13,8 @@ namespace quorel {
 int readXmlInput(void* file, char* buffer, int size);
 
 // Empty for what does not open or is not well-formed. They throw std::bad_alloc rather than return part of a document.
-XmlDocument readXmlFile(const std::string& path, int options);
-XmlDocument readXmlText(std::string_view text);
+XmlDocument readXmlFile(const std::string& path, int options, XmlRemarks remarks = XmlRemarks::Keep);
+XmlDocument readXmlText(std::string_view text, XmlRemarks remarks = XmlRemarks::Keep);
 
 // "file::line::message", with libxml2's own line feed at the end; empty for no error.
 std::string describeXmlError(const xmlError* error);

@@ -49,19 +49,19 @@ const Node* firstNamed(XmlSiblings<const Node> nodes, std::string_view name)
 
 } // namespace
 
-XmlDocument CXmlOperations::parseXmlFile(const std::string& path)
+XmlDocument CXmlOperations::parseXmlFile(const std::string& path, XmlRemarks remarks)
 {
     xmlSubstituteEntitiesDefault(0);
-    XmlDocument document = readXmlFile(path, kXmlParseOptions);
+    XmlDocument document = readXmlFile(path, kXmlParseOptions, remarks);
     if (document.get() == nullptr) {
         throw CParserExceptionHandler(getLastXmlErrorText());
     }
     return unlessRootless(std::move(document));
 }
 
-XmlDocument CXmlOperations::parseXmlMemory(std::string_view text)
+XmlDocument CXmlOperations::parseXmlMemory(std::string_view text, XmlRemarks remarks)
 {
-    XmlDocument document = readXmlText(text);
+    XmlDocument document = readXmlText(text, remarks);
     if (document.get() == nullptr) {
         std::fputs("Error: unable to parse file \n", stderr);
         throw CParserExceptionHandler(describeFailureOf(text));

@@ -14,8 +14,8 @@ class CXmlOperations : public IParserOperations {
 public:
     // These throw CParserExceptionHandler for what cannot be read or is not well-formed, and std::bad_alloc rather
     // than return part of a document. The result is empty for a null text and for a document without a root element.
-    static XmlDocument parseXmlFile(const std::string& path);
-    static XmlDocument parseXmlMemory(std::string_view text);
+    static XmlDocument parseXmlFile(const std::string& path, XmlRemarks remarks = XmlRemarks::Keep);
+    static XmlDocument parseXmlMemory(std::string_view text, XmlRemarks remarks = XmlRemarks::Keep);
     static XmlDocument parseXmlMemory(const char* text);
 
     // "file::line::message" of the last error that libxml2 recorded, however long ago; empty when there is none.

@@ -15,17 +15,6 @@
 namespace quorel {
 namespace {
 
-constexpr Keyword<std::string _TPrinterModelData::*> kKeptElements[] = {
-    {tag::kModel, &_TPrinterModelData::modelXml},
-    {tag::kManufacturer, &_TPrinterModelData::manufacturerXml},
-    {tag::kFamily, &_TPrinterModelData::familyXml},
-    {tag::kCapabilities, &_TPrinterModelData::capabilitiesXml},
-    {tag::kMediaSources, &_TPrinterModelData::mediaSourcesXml},
-    {tag::kOverspray, &_TPrinterModelData::oversprayXml},
-    {tag::kPrintModes, &_TPrinterModelData::printModesXml},
-    {tag::kRasterLangs, &_TPrinterModelData::rasterLangsXml},
-};
-
 template <typename Node>
 bool is(const Node* node, std::string_view name)
 {

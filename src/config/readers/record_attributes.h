@@ -16,6 +16,18 @@ inline constexpr Keyword<bool IConfigInfo::*> kCommentSwitchAttributes[] = {
     {"hostOperatingSystem", &IConfigInfo::m_bHostOperatingSystem},
 };
 
+// The children of a Printer, in the order in which they are written back, and where their texts are kept.
+inline constexpr Keyword<std::string _TPrinterModelData::*> kKeptElements[] = {
+    {tag::kModel, &_TPrinterModelData::modelXml},
+    {tag::kManufacturer, &_TPrinterModelData::manufacturerXml},
+    {tag::kFamily, &_TPrinterModelData::familyXml},
+    {tag::kCapabilities, &_TPrinterModelData::capabilitiesXml},
+    {tag::kMediaSources, &_TPrinterModelData::mediaSourcesXml},
+    {tag::kOverspray, &_TPrinterModelData::oversprayXml},
+    {tag::kPrintModes, &_TPrinterModelData::printModesXml},
+    {tag::kRasterLangs, &_TPrinterModelData::rasterLangsXml},
+};
+
 inline constexpr Attribute<_TMediaSourceData> kMediaSourceAttributes[] = {
     {attr::kId, &_TMediaSourceData::id},
     {attr::kType, &_TMediaSourceData::type, {"Bad media source type"}},
