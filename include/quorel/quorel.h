@@ -26,7 +26,8 @@
  *     loads and runs. Build that document yourself, and escape whatever you place in it. A media-settings text may
  *     be the name of a file to read.
  *
- * Lengths are in 1/9600 inch unless stated otherwise. No function lets an exception out.
+ * Lengths are in 1/9600 inch unless stated otherwise. No function lets an exception out, not even one from the
+ * callback or a plug-in: it gives TAVRIN_E_NO_RESOURCES for lack of memory and TAVRIN_E_FAILED for any other.
  */
 #ifndef QUOREL_QUOREL_H
 #define QUOREL_QUOREL_H
@@ -398,7 +399,8 @@ typedef struct _TPrinterInfo {
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_ConfigureRasterFileDataFolderPath(const char* pStrRasterDataFileFolderPath);
 
 /* Makes the data folder's quorel_backup.dat the new quorel.dat, in one step. When either file is missing or the
- * new one does not decode, nothing changes. Printers that are loaded already stay as they are. */
+ * new one does not decode, nothing changes. Printers that are loaded already stay as they are. Until it has once
+ * succeeded, the call then vets the whole database: what fails that gives TAVRIN_E_DATABASE too, but stays in place. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_ReplaceConfigurationFile(void);
 
 /* ---- Contexts ----
@@ -425,8 +427,8 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_DeleteContext(ContextHandle* pContex
 
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_QueryLibraryInfo(_TLibraryInfo* pLibraryInfo);
 
-/* Lists the names and aliases in database order. *pNumPrinters gives the number of slots and receives the number
- * of names; with no array, or no slots, the names are only counted. pFiltersXML is ignored. */
+/* Lists the names and aliases that the base database has now, in its order. *pNumPrinters gives the number of slots
+ * and receives the number of names written; with no array, or no slots, all are counted. pFiltersXML is ignored. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_QuerySupportedPrinters(char pPrinterModels[][TAVRIN_PRINTER_MODEL_SIZE],
                                                                    uint32_t* pNumPrinters, const char* pFiltersXML);
 
@@ -458,7 +460,7 @@ typedef struct TavrinJob* JobHandle;
 typedef int32_t(TAVRIN_CALL* PrinterDataProcCallback)(const void* data, uint32_t size, void* userData);
 
 /* Checks the job description against the printer. *phJob receives a handle with TAVRIN_OK and with
- * TAVRIN_W_OUTPUT_FAILED, and NULL otherwise. */
+ * TAVRIN_W_OUTPUT_FAILED, and NULL when the description or the context is refused. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobStart(JobHandle* phJob, const char* pJobInfoXML);
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobStart_Context(JobHandle* phJob, const char* pJobInfoXML,
                                                              ContextHandle context);
@@ -499,7 +501,8 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_EmbedPrintPreview(JobHandle hJob, co
 /* ---- Media reconfiguration ----
  *
  * Merges the print modes of a media-settings document into the context's printer, and writes them to the context's
- * active file. A later process reads that file back only if the same context is the first to load a model in it.
+ * active file. A later process reads that file back only if the context was not deleted, the folder has no XML
+ * database, and a context of the same model and address is the first in that process to load a model.
  * The functions without a mode take TAVRIN_RECONFIGURE_CONTONE_AND_HALFTONE. A buffer runs to its NUL; its size is
  * ignored. */
 

@@ -82,6 +82,13 @@ TEST_F(Database, KeepsEveryPrinterOfAnActiveFileBesideThoseOfTheBase)
         EXPECT_EQ(originOf("B"), "active");
     });
 
+    inAnotherProcess([&] {
+        folder.write("quorel.dat", "damaged for the moment");
+        EXPECT_EQ(query("C"), TAVRIN_E_DATABASE);
+        writeDat("quorel.dat", databaseOf("base"));
+        EXPECT_EQ(originOf("A"), "active");
+    });
+
     std::filesystem::remove(folder.pathOf("quorel.dat"));
     EXPECT_EQ(query("C"), TAVRIN_E_PRINTER_MODEL);
     EXPECT_EQ(originOf("B"), "active");

@@ -81,9 +81,20 @@ TEST_F(Jobs, ARefusedStartGivesNoHandle)
     JobHandle job = nullptr;
     EXPECT_EQ(JobStart(&job, nullptr), TAVRIN_E_INVALID_ARGUMENT);
     EXPECT_EQ(JobStart(nullptr, jobInfo("A", host).c_str()), TAVRIN_E_INVALID_ARGUMENT);
+}
 
-    std::filesystem::remove(folder.pathOf("quorel.xml"));
-    inAnotherProcess([&] { EXPECT_EQ(JobStart(&job, jobInfo("A", host).c_str()), TAVRIN_E_DATABASE); });
+TEST_F(Jobs, AFailedLoadLeavesNoTraceInLaterJobs)
+{
+    const std::string database = folder.read("quorel.xml");
+    folder.write("quorel.xml", "");
+    JobHandle job = nullptr;
+    EXPECT_EQ(JobStart(&job, jobInfo("A", host).c_str()), TAVRIN_E_DATABASE);
+
+    folder.write("quorel.xml", database);
+    job = start(jobInfo("A", host));
+    printPage(job);
+    JobEnd(job);
+    EXPECT_THAT(host.stream(), Not(HasSubstr("COMMENT")));
 }
 
 TEST_F(Jobs, AHandleLivesUntilItsJobEndsHoweverThatGoes)

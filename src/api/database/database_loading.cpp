@@ -64,15 +64,15 @@ void CLibraryOperations::loadDatabase(const char* printerModel, CXmlDatabaseHand
         database.initializeDatabase(printerModel);
     }
     prunePrinterWithoutPrintModes(printers);
+    // Before the comment settings are taken: the built-in ones would stay, whatever a later file says.
+    if (!database.isLoaded()) {
+        throw CDatabaseExceptionHandler("Database can not be initialized due to Corrupted Dat file");
+    }
 
     // The comments come first: once the printer is there, nothing would load them again after a failure.
     loadPrinterNonSpecific(database);
     addPrinters(printers, database.configuration());
     database.releasePrintersDocument();
-
-    if (!database.isLoaded()) {
-        throw CDatabaseExceptionHandler("Database can not be initialized due to Corrupted Dat file");
-    }
 }
 
 void CLibraryOperations::prunePrinterWithoutPrintModes(PrinterElements& printers)

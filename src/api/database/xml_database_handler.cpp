@@ -91,11 +91,8 @@ ApiResultCode CXmlDatabaseHandler::initializeDatabase(const char* printerModel)
         m_bLoaded = true;
         return TAVRIN_OK;
     }
+    // Printers that the active file gave wait for a load that succeeds: that file is not read a second time.
     m_content.modelList.clear();
-    // A loaded handler keeps what the active file gave it: that file is not read a second time.
-    if (!m_bLoaded) {
-        releasePrintersDocument();
-    }
     return TAVRIN_E_DATABASE;
 }
 
