@@ -8,13 +8,20 @@ BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libexpat1-dev zlib1g-dev lib
 TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev
 SOURCES = $(shell find $(wildcard include src tests bench examples data) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: test sanitize layout bench lint format clean
+.PHONY: test example sanitize layout install-check bench-build bench lint format clean
 
 test:
 	@$(NEED) $(TEST_PACKAGES)
 	cmake --preset default
 	cmake --build --preset default
 	ctest --preset default -j $(JOBS)
+
+example:
+	@$(NEED) $(BUILD_PACKAGES)
+	cmake --preset release
+	cmake --build --preset release --target print_test_picture
+	@mkdir -p build/example
+	cd build/example && ../release/examples/print_test_picture
 
 sanitize:
 	@$(NEED) $(TEST_PACKAGES)
@@ -28,12 +35,20 @@ layout:
 	gcc -std=c99 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only -x c include/quorel/quorel.h
 	g++ -std=c++20 -m32 -ffreestanding -fsyntax-only -Iinclude src/config/model/host_record_layout.cpp
 
-# BENCH=<regular expression> picks benchmarks by name.
-bench:
+install-check:
+	@$(NEED) $(BUILD_PACKAGES) pkg-config
+	cmake --preset release
+	cmake --build --preset release
+	cmake/check-install.sh build/release
+
+bench-build:
 	@$(NEED) $(BUILD_PACKAGES) libbenchmark-dev
 	cmake --preset bench
 	cmake --build --preset bench
-	build/bench/bench/quorel_bench --benchmark_counters_tabular=true --benchmark_filter='$(BENCH)'
+
+# BENCH=<regular expression> picks benchmarks by name.
+bench: bench-build
+	build/release/bench/quorel_bench --benchmark_counters_tabular=true --benchmark_filter='$(BENCH)'
 
 lint:
 	@$(NEED) $(TEST_PACKAGES) clang-format clang-tidy
