@@ -16,7 +16,7 @@ using enum TRasterLangID;
 
 constexpr uint32_t kWidth = 1096;
 constexpr uint32_t kHeight = 70;
-constexpr uint32_t kUnitsPerDot = 9600 / 600;
+constexpr uint32_t kPageSize = 3 * 9600;
 
 // Each row is the one above with some stretches repainted, flat or noisy; now and then it repeats or is blank.
 std::vector<PixelRow> paint(const CRasterFormat& format, unsigned seed)
@@ -72,15 +72,21 @@ protected:
         ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     }
 
-    void expectTwoPagesBack(const PrinterBuilder& printer, const CRasterFormat& format, const std::string& page,
-                            StreamReader read)
+    void expectTwoPagesBack(const char* model, TRasterLangID language, const std::string& printMode,
+                            const CRasterFormat& format)
     {
-        folder.write("quorel.dat", datImageOf(PrinterBuilder(printer).format(format).document()));
-        const ContextHandle context = newContext("1", "Test Printer");
+        const std::string languageName(keywordOf(kRasterLangKeywords, language));
+        SCOPED_TRACE(std::string(model) + ' ' + languageName + ' ' + rasterFormatInfo(format) + ' ' +
+                     std::string(keywordOf(kCompressionMethodKeywords, format.compression.method)));
+        const bool industrial = language == RASTER_OSTREL;
+        const StreamReader read = industrial ? readOstrel : language == RTL_VLTRA ? readRtl : readPcl3gui;
+        const std::string page = industrial ? pageInfo(kWidth, kHeight) : pageInfo(kPageSize, kPageSize);
 
         RecordingHost host;
         JobHandle job = nullptr;
-        ASSERT_EQ(JobStart_Context(&job, jobInfo("Test Printer", host).c_str(), context), TAVRIN_OK);
+        const std::string description =
+            jobInfo(model, host, "<RasterLang>" + languageName + "</RasterLang>" + printMode);
+        ASSERT_EQ(JobStart_Context(&job, description.c_str(), newContext("1", model)), TAVRIN_OK);
         std::vector<PixelRow> sent;
         for (const unsigned seed : {1, 2}) {
             const std::vector<PixelRow> picture = paint(format, seed);
@@ -97,7 +103,13 @@ protected:
         EXPECT_TRUE(carriedPartOf(printed, format) == carriedPartOf(sent, format));
     }
 
-    void expectEveryMethodBack(TRasterLangID language, StreamReader read)
+    void expectTwoPagesBack(TRasterLangID language, const CRasterFormat& format)
+    {
+        folder.write("quorel.dat", datImageOf(PrinterBuilder().language(language).format(format).document()));
+        expectTwoPagesBack("Test Printer", language, kStandardMode, format);
+    }
+
+    void expectEveryMethodBack(TRasterLangID language)
     {
         std::vector<CRasterFormat> formats;
         for (const TCompressionMethod method : {Unencoded, RLE, TIFF, Delta, Adaptative}) {
@@ -112,35 +124,72 @@ protected:
         }
         formats.insert(formats.end(), {interleaved("RGB", Kovra), interleaved("RGB", Kovra2)});
         for (const CRasterFormat& format : formats) {
-            SCOPED_TRACE(std::string(keywordOf(kCompressionMethodKeywords, format.compression.method)) + ' ' +
-                         rasterFormatInfo(format));
-            expectTwoPagesBack(PrinterBuilder().language(language), format,
-                               pageInfo(kWidth * kUnitsPerDot, kHeight * kUnitsPerDot), read);
+            expectTwoPagesBack(language, format);
         }
     }
 };
 
 TEST_F(RoundTrip, Pcl3guiVltra)
 {
-    expectEveryMethodBack(PCL3GUI_VLTRA, readPcl3gui);
+    expectEveryMethodBack(PCL3GUI_VLTRA);
 }
 
 TEST_F(RoundTrip, Pcl3guiGlmr)
 {
-    expectEveryMethodBack(PCL3GUI_GLMR, readPcl3gui);
+    expectEveryMethodBack(PCL3GUI_GLMR);
 }
 
 TEST_F(RoundTrip, RtlVltra)
 {
-    expectEveryMethodBack(RTL_VLTRA, readRtl);
+    expectEveryMethodBack(RTL_VLTRA);
 }
 
 TEST_F(RoundTrip, Ostrel)
 {
     for (const char* inks : {"KCMY", "KCMYW", "KCMYcm"}) {
-        SCOPED_TRACE(inks);
-        expectTwoPagesBack(PrinterBuilder().language(RASTER_OSTREL), bitPlanes(inks, OSTREL), pageInfo(kWidth, kHeight),
-                           readOstrel);
+        expectTwoPagesBack(RASTER_OSTREL, bitPlanes(inks, OSTREL));
+    }
+}
+
+TEST_F(RoundTrip, ThePrintersOfTheSampleDatabase)
+{
+    const auto mode = [](const std::string& type, const std::string& settings) {
+        return "<PrintMode type='" + type + "'><MediaTypeId>Plain</MediaTypeId><PrinterResolution>600" +
+               "</PrinterResolution><VertResolution>600</VertResolution>" + settings + "</PrintMode>";
+    };
+    const std::string draft = mode("Standard", "<Quality>Draft</Quality>");
+    const std::string contone =
+        mode("Contone", "<Passes>8</Passes><Direction>Bidir</Direction><Bpp>8</Bpp>"
+                        "<Color>COLOR</Color><PrintQuality>HIGH</PrintQuality><Speed>40</Speed>");
+    const std::string halftone = mode("Halftone", "<Passes>4</Passes><Direction>Bidir</Direction><Bpp>1</Bpp>");
+    const auto industrial = [&](const std::string& name, const std::string& inks) {
+        return mode("Halftone", "<Bpp>1</Bpp><ExtendedPM>" + name + "</ExtendedPM><InkSet>" + inks + "</InkSet>");
+    };
+    const struct {
+        const char* model;
+        TRasterLangID language;
+        std::string printMode;
+        CRasterFormat format;
+    } cases[] = {
+        {"Marlet", PCL3GUI_VLTRA, draft, interleaved("RGB", Kovra)},
+        {"Marlet", PCL3GUI_VLTRA, kStandardMode, interleaved("BGRX", Bert)},
+        {"Marlet", PCL3GUI_VLTRA, contone, interleaved("CMYK", Taos)},
+        {"Marlet", PCL3GUI_VLTRA, halftone, bitPlanes("KCMY", TIFF)},
+        {"Marlet", RTL_VLTRA, draft, interleaved("RGB", TIFF)},
+        {"Marlet", RTL_VLTRA, kStandardMode, interleaved("RGB", Delta)},
+        {"Marlet", RTL_VLTRA, contone, interleaved("CMYK", Adaptative)},
+        {"Marlet", RTL_VLTRA, halftone, bitPlanes("KCMY", Delta)},
+        {"Tessel", PCL3GUI_GLMR, kStandardMode, interleaved("RGB", Kovra)},
+        {"Tessel", PCL3GUI_GLMR, halftone, bitPlanes("KCMY", RLE)},
+        {"Ondry", PCL3GUI_VLTRA, draft, interleaved("RGB", Kovra2)},
+        {"Ondry", PCL3GUI_VLTRA, kStandardMode, interleaved("BGRX", Taos)},
+        {"Ondry", PCL3GUI_VLTRA, halftone, bitPlanes("KCMY", Delta)},
+        {"Halvek", RASTER_OSTREL, industrial("Production", "KCMY"), bitPlanes("KCMY", OSTREL)},
+        {"Halvek", RASTER_OSTREL, industrial("Quality", "KCMYcm"), bitPlanes("KCMYcm", OSTREL)},
+    };
+    folder.write("quorel.dat", contentOf(QUOREL_SAMPLE_DAT));
+    for (const auto& [model, language, printMode, format] : cases) {
+        expectTwoPagesBack(model, language, printMode, format);
     }
 }
 
