@@ -224,7 +224,7 @@ TEST(Rows, APageThatIsOneRasterStaysWellFormedAroundRefusedBlocks)
     TestJob job(PrinterBuilder().with(Flavour::OneRasterBlockPerPage));
     job.start();
     job.pageStart();
-    for (const uint8_t value : {1, 2}) {
+    for (const uint8_t value : PixelRow{1, 2}) {
         ASSERT_EQ(job.rasterStart(kRgb, 1, 1), 0);
         job.row({value, value, value});
         job.rasterEnd();
