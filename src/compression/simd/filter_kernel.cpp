@@ -83,8 +83,7 @@ public:
     // `lines` point at column x.
     HWY_INLINE void step(const std::array<uint32_t*, kBandLines>& lines, size_t x)
     {
-        if (isAllWhite(lines)) {
-            m_formedBefore = 0;
+        if (staysAsItIs(lines)) {
             return;
         }
         const Line pixels[] = {loadLine(lines[0]), loadLine(lines[1]), loadLine(lines[2]), loadLine(lines[3])};
@@ -99,15 +98,24 @@ public:
     }
 
 private:
-    HWY_INLINE bool isAllWhite(const std::array<uint32_t*, kBandLines>& lines) const
+    // Most of a drawing is white and a single ink, in which merging changes nothing, unless a row of 4x4 blocks runs
+    // into or out of the step.
+    HWY_INLINE bool staysAsItIs(const std::array<uint32_t*, kBandLines>& lines) const
     {
-        Pixels ink = splat(0);
+        // With white as 0, and 0 - 1 as the highest of numbers, neither bound is moved by white.
+        Pixels highest = splat(0);
+        Pixels belowLowest = splat(UINT32_MAX);
+        bool endsInWhite = false;
         for (const uint32_t* line : lines) {
             for (size_t x = 0; x < kStepColumns; x += kLanes) {
-                ink = ink | (hn::LoadU(kPixels, line + x) ^ splat(m_metric.white));
+                const Pixels ink = hn::LoadU(kPixels, line + x) ^ splat(m_metric.white);
+                highest = hn::Max(highest, ink);
+                belowLowest = hn::Min(belowLowest, ink - splat(1));
             }
+            endsInWhite |= line[kStepColumns - 1] == m_metric.white;
         }
-        return hn::AllTrue(kPixels, ink == splat(0));
+        const bool oneInk = hn::AllFalse(kPixels, belowLowest < hn::MaxOfLanes(kPixels, highest) - splat(1));
+        return oneInk && endsInWhite && m_formedBefore == 0;
     }
 
     HWY_INLINE Block unlessWhite(Pixels pixel) const { return {pixel, pixel != splat(m_metric.white)}; }

@@ -1,5 +1,7 @@
 #include "compression/simd/pixel_kernels.h"
 
+#include <hwy/cache_control.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -25,10 +27,18 @@ constexpr size_t kShortCodeBytes = 2;
 constexpr size_t kBlockPixels = 4;
 using Shuffle = std::array<uint8_t, kBlockPixels * kPixelBytes>;
 
+// A host's row comes from main memory, faster when it is asked for ahead of its use.
+HWY_INLINE void fetchAhead(const uint8_t* row, size_t at, size_t size)
+{
+    constexpr size_t kDistance = 6144;
+    hwy::Prefetch(row + std::min(at + kDistance, size - 1));
+}
+
 void maskPixels(const uint8_t* row, size_t width, uint32_t mask, uint32_t* out)
 {
     size_t x = 0;
     for (; x + kLanes <= width; x += kLanes) {
+        fetchAhead(row, x * kPixelBytes, width * kPixelBytes);
         hn::StoreU(loadPixels(row, x) & splat(mask), kPixels, out + x);
     }
     for (; x < width; ++x) {
@@ -47,9 +57,11 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
         words[lane] = lane - lane / kBlockPixels;
         bytes[lane] = (0x020100 + 0x030303 * (lane % kBlockPixels)) << 8 * firstByte;
     }
+    for (size_t i = 0; i < std::min<size_t>(width*3, 6144); i += 64) hwy::Prefetch(row+i);
     const auto gather = hn::SetTableIndices(kPixels, words.data());
     const Pixels spread = hn::LoadU(kPixels, bytes.data());
     for (; x * kNarrowPixelBytes + kLanes * kPixelBytes <= width * kNarrowPixelBytes; x += kLanes) {
+        fetchAhead(row, x * kNarrowPixelBytes, width * kNarrowPixelBytes);
         const Pixels narrow = hn::TableLookupLanes(loadPixels(row + x * kNarrowPixelBytes, 0), gather);
         hn::StoreU(hn::TableLookupBytes(narrow, spread) & splat(mask), kPixels, out + x);
     }
@@ -63,10 +75,12 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
 void comparePixels(const uint8_t* row, const uint32_t* seed, size_t width, uint64_t* changed, uint64_t* repeated)
 {
     size_t x = 0;
+    for (size_t i = 0; i < std::min<size_t>(width*4, 6144); i += 64) hwy::Prefetch(row+i);
     for (; x + kWordBits < width; x += kWordBits) {
         uint64_t likeSeed = 0;
         uint64_t likeNext = 0;
         for (size_t bit = 0; bit < kWordBits; bit += kLanes) {
+            fetchAhead(row, (x + bit) * kPixelBytes, width * kPixelBytes);
             const Pixels pixels = loadPixels(row, x + bit);
             likeSeed |= bitsOf(pixels == hn::LoadU(kPixels, seed + x + bit)) << bit;
             likeNext |= bitsOf(pixels == loadPixels(row, x + bit + 1)) << bit;
