@@ -165,8 +165,8 @@ TEST(PixelCompressors, UseTheCallersBuffers)
         Bytes output(compressor.GetMaxCompressedSize(12));
         EXPECT_EQ(output.size(), 114U);
         CTaosCompressor::_TTaosCompressorData record;
-        record.pOutputBuffer = output.data();
-        record.pSeedRow = seed.data();
+        record.pOutputBuffer = output;
+        record.pSeedRow = seed;
         record.updateSeedRow = update;
         ASSERT_TRUE(compressor.Init(true, interleaved("BGRX"), 3, &record));
         EXPECT_EQ(seed, (update ? Pixels{0, 0, 0} : Pixels{kA, kA, kB}));

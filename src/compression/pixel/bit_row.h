@@ -7,13 +7,12 @@
 
 namespace quorel {
 
-// A row of flags that is searched a word at a time. Flag n is bit n % 64 of word n / 64.
+// A row of flags that is walked a word at a time. Flag n is bit n % 64 of word n / 64.
 class BitRow {
 public:
     static constexpr size_t kWordBits = 64;
 
     BitRow() = default;
-    // Flag `size` exists too, so that a search may start or stop there.
     explicit BitRow(size_t size) : m_words(size / kWordBits + 1) {}
 
     bool test(size_t n) const { return (m_words[n / kWordBits] >> n % kWordBits & 1) != 0; }
@@ -37,17 +36,5 @@ public:
 private:
     std::vector<uint64_t> m_words;
 };
-
-// The first set flag from n on, in the words that `wordAt` gives by number. There must be one.
-template <typename WordAt>
-size_t firstSetFrom(size_t n, WordAt wordAt)
-{
-    size_t word = n / BitRow::kWordBits;
-    uint64_t bits = wordAt(word) & ~uint64_t{0} << n % BitRow::kWordBits;
-    while (bits == 0) {
-        bits = wordAt(++word);
-    }
-    return word * BitRow::kWordBits + std::countr_zero(bits);
-}
 
 } // namespace quorel

@@ -6,8 +6,6 @@
 namespace quorel {
 namespace {
 
-using simd::kGroupColumns;
-
 // The column at which the blocks of each band start, so that their edges do not line up into a visible grid.
 constexpr std::array<size_t, 8> kPhases = {0, 5, 2, 7, 1, 4, 6, 3};
 
@@ -66,7 +64,7 @@ bool CErnieFilter::End()
 
 void CErnieFilter::filterBand(size_t phase)
 {
-    simd::Band band{.lines = {}, .width = m_width - phase};
+    FilterBand band{.lines = {}, .width = m_width - phase};
     for (size_t n = 0; n < kLinesPerBand; ++n) {
         band.lines[n] = m_ppLines[(m_firstLine + n) % kLinesPerBand].pixels() + phase;
     }
@@ -75,7 +73,7 @@ void CErnieFilter::filterBand(size_t phase)
         unmerged.clearAll();
     }
 
-    simd::mergeWithinGroups(band, m_metric, m_level, m_candidates);
+    mergeWithinGroups(band, m_metric, m_level, m_candidates);
     joinGroups(band);
     for (size_t n = 0; n < kLinesPerBand; ++n) {
         mergeAlongLine(band.lines[n], m_candidates.unmerged[n / 2], m_twins[n]);
@@ -84,7 +82,7 @@ void CErnieFilter::filterBand(size_t phase)
 }
 
 // 4x4 blocks pair off from the left into 8x4 blocks.
-void CErnieFilter::joinGroups(const simd::Band& band) const
+void CErnieFilter::joinGroups(const FilterBand& band) const
 {
     size_t firstFree = 0;
     m_candidates.joinable.forEach([&](size_t group) {
@@ -120,7 +118,7 @@ void CErnieFilter::mergeAlongLine(uint32_t* line, const BitRow& unmerged, BitRow
 }
 
 // A 2x1 block on line 1 merges with one below it on line 2, except in the last three columns.
-void CErnieFilter::mergeAcrossMiddle(const simd::Band& band) const
+void CErnieFilter::mergeAcrossMiddle(const FilterBand& band) const
 {
     m_twins[1].forEach([&](size_t k) {
         const size_t x = 2 * k;

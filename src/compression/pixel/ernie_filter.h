@@ -28,10 +28,11 @@ public:
 };
 
 // Gives blocks of nearly equal pixels, up to eight columns by four lines, one value, so that the encoder finds more
-// repeats. The larger the block, the closer its parts must be. A line that is all white stays so.
+// repeats. The larger the block, the closer its parts must be. The lines must be normalized; one that is all white
+// stays so.
 class CErnieFilter final : public IFilter {
 public:
-    static constexpr uint32_t kLinesPerBand = simd::kBandLines;
+    static constexpr uint32_t kLinesPerBand = kBandLines;
 
     struct _TErnieFilterData : _IFilterData {
         uint32_t filterLevel = 0;                   // the distance below which two pixels merge; 0 and 1 change nothing
@@ -46,9 +47,9 @@ public:
 
 private:
     void filterBand(size_t phase);
-    void joinGroups(const simd::Band& band) const;
+    void joinGroups(const FilterBand& band) const;
     void mergeAlongLine(uint32_t* line, const BitRow& unmerged, BitRow& twins) const;
-    void mergeAcrossMiddle(const simd::Band& band) const;
+    void mergeAcrossMiddle(const FilterBand& band) const;
 
     ColorMetric m_metric;
     size_t m_width = 0;
@@ -58,7 +59,7 @@ private:
     uint32_t m_lineCount = 0;  // pushed and not yet popped
     uint32_t m_whiteLines = 0; // among the latest pushed, in a row
     size_t m_phaseIndex = 0;
-    simd::MergeCandidates m_candidates;
+    MergeCandidates m_candidates;
     std::array<BitRow, kLinesPerBand> m_twins; // for each line, flag k: columns 2k and 2k + 1 are a 2x1 block
 };
 

@@ -6,21 +6,21 @@
 namespace quorel {
 
 template <typename Normalizer, typename Encoder>
-uint32_t CKovraPipeline<Normalizer, Encoder>::GetMaxCompressedSize(uint32_t inputBytes) const
+uint32_t KovraPipeline<Normalizer, Encoder>::GetMaxCompressedSize(uint32_t inputBytes) const
 {
     return m_compressor.GetMaxCompressedSize(inputBytes);
 }
 
 template <typename Normalizer, typename Encoder>
-bool CKovraPipeline<Normalizer, Encoder>::Init(bool compress, const CRasterFormat& format, uint32_t totalWidth,
-                                               const _ICompressorData* data)
+bool KovraPipeline<Normalizer, Encoder>::Init(bool compress, const CRasterFormat& format, uint32_t totalWidth,
+                                              const _ICompressorData* data)
 {
-    const auto* record = dynamic_cast<const _TKovraPipelineData*>(data);
+    const auto* record = dynamic_cast<const SetUpData*>(data);
     if (record == nullptr || !m_normalizer.Init(format, totalWidth, nullptr)) {
         return false;
     }
     const CRasterFormat& normalized = m_normalizer.GetNormalizedRasterFormat();
-    CPixelCompressor::_TPixelCompressorData encoderData;
+    PixelCompressor::SetUpData encoderData;
     encoderData.seedRowFill = record->seedRowFill;
     CErnieFilter::_TErnieFilterData filterData;
     filterData.filterLevel = record->filterLevel;
@@ -36,7 +36,7 @@ bool CKovraPipeline<Normalizer, Encoder>::Init(bool compress, const CRasterForma
 }
 
 template <typename Normalizer, typename Encoder>
-bool CKovraPipeline<Normalizer, Encoder>::allocateLines(uint32_t width)
+bool KovraPipeline<Normalizer, Encoder>::allocateLines(uint32_t width)
 {
     try {
         for (PixelLine& line : m_pLines) {
@@ -49,8 +49,7 @@ bool CKovraPipeline<Normalizer, Encoder>::allocateLines(uint32_t width)
 }
 
 template <typename Normalizer, typename Encoder>
-ICompressor::RowResult CKovraPipeline<Normalizer, Encoder>::CompressRow(std::span<const uint8_t> row,
-                                                                        uint32_t /*plane*/)
+ICompressor::RowResult KovraPipeline<Normalizer, Encoder>::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
 {
     const size_t slot = (m_readIndex + m_pendingLines++) % kRingSize;
     const bool isBlank = m_normalizer.isBlank(row.data());
@@ -62,7 +61,7 @@ ICompressor::RowResult CKovraPipeline<Normalizer, Encoder>::CompressRow(std::spa
 }
 
 template <typename Normalizer, typename Encoder>
-std::span<const uint8_t> CKovraPipeline<Normalizer, Encoder>::GetCompressedRow()
+std::span<const uint8_t> KovraPipeline<Normalizer, Encoder>::GetCompressedRow()
 {
     if (m_isBlank[m_readIndex] && m_isSeedBlank) {
         m_compressor.compressUnchanged();
@@ -77,7 +76,7 @@ std::span<const uint8_t> CKovraPipeline<Normalizer, Encoder>::GetCompressedRow()
 }
 
 template <typename Normalizer, typename Encoder>
-bool CKovraPipeline<Normalizer, Encoder>::End()
+bool KovraPipeline<Normalizer, Encoder>::End()
 {
     m_compressor.End();
     m_normalizer.End();
@@ -86,7 +85,7 @@ bool CKovraPipeline<Normalizer, Encoder>::End()
     return true;
 }
 
-template class CKovraPipeline<CBertNormalizer, CBertCompressor>;
-template class CKovraPipeline<CTaosNormalizer, CTaosCompressor>;
+template class KovraPipeline<CBertNormalizer, CBertCompressor>;
+template class KovraPipeline<CTaosNormalizer, CTaosCompressor>;
 
 } // namespace quorel

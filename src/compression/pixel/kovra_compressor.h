@@ -9,9 +9,9 @@ namespace quorel {
 // Normalizes rows of 24- or 32-bit pixels, filters them four at a time and encodes them. The one to three rows that
 // are left at a block's end go out unfiltered.
 template <typename Normalizer, typename Encoder>
-class CKovraPipeline : public ICompressor {
+class KovraPipeline : public ICompressor {
 public:
-    struct _TKovraPipelineData : _ICompressorData {
+    struct SetUpData : _ICompressorData {
         uint8_t seedRowFill = 0;
         uint32_t filterLevel = 0;
     };
@@ -39,19 +39,19 @@ private:
     Encoder m_compressor;
 };
 
-extern template class CKovraPipeline<CBertNormalizer, CBertCompressor>;
-extern template class CKovraPipeline<CTaosNormalizer, CTaosCompressor>;
+extern template class KovraPipeline<CBertNormalizer, CBertCompressor>;
+extern template class KovraPipeline<CTaosNormalizer, CTaosCompressor>;
 
 // The printer sees Bert rows.
-class CKovraCompressor final : public CKovraPipeline<CBertNormalizer, CBertCompressor> {
+class CKovraCompressor final : public KovraPipeline<CBertNormalizer, CBertCompressor> {
 public:
-    using _TKovraCompressorData = _TKovraPipelineData;
+    using _TKovraCompressorData = SetUpData;
 };
 
 // The printer sees Taos rows.
-class CKovra2Compressor final : public CKovraPipeline<CTaosNormalizer, CTaosCompressor> {
+class CKovra2Compressor final : public KovraPipeline<CTaosNormalizer, CTaosCompressor> {
 public:
-    using _TKovra2CompressorData = _TKovraPipelineData;
+    using _TKovra2CompressorData = SetUpData;
 };
 
 } // namespace quorel

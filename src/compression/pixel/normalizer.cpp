@@ -7,14 +7,14 @@
 
 namespace quorel {
 
-struct CPixelNormalizer::Conversion {
+struct PixelNormalizer::Conversion {
     const CRasterFormat& input;
     const CRasterFormat& output;
 
     size_t inputPixelBytes() const { return input.components.size(); }
 };
 
-bool CPixelNormalizer::Init(const CRasterFormat& format, uint32_t widthPixels, const _INormalizerData* /*data*/)
+bool PixelNormalizer::Init(const CRasterFormat& format, uint32_t widthPixels, const _INormalizerData* /*data*/)
 {
     static constexpr Conversion kConversions[] = {
         {g_PixelFormatBGR, g_PixelFormatBGRX},  {g_PixelFormatRGB, g_PixelFormatXRGB},
@@ -32,17 +32,17 @@ bool CPixelNormalizer::Init(const CRasterFormat& format, uint32_t widthPixels, c
     return false;
 }
 
-void CPixelNormalizer::Normalize(const uint8_t* source, uint32_t* destination) const
+void PixelNormalizer::Normalize(const uint8_t* source, uint32_t* destination) const
 {
     convert(source, m_width, destination);
 }
 
-const CRasterFormat& CPixelNormalizer::GetNormalizedRasterFormat() const
+const CRasterFormat& PixelNormalizer::GetNormalizedRasterFormat() const
 {
     return m_pConversion->output;
 }
 
-bool CPixelNormalizer::isBlank(const uint8_t* source) const
+bool PixelNormalizer::isBlank(const uint8_t* source) const
 {
     uint32_t first = 0;
     convert(source, 1, &first);
@@ -51,14 +51,14 @@ bool CPixelNormalizer::isBlank(const uint8_t* source) const
            std::memcmp(source, source + pixelBytes, (m_width - 1) * pixelBytes) == 0;
 }
 
-void CPixelNormalizer::convert(const uint8_t* source, size_t width, uint32_t* destination) const
+void PixelNormalizer::convert(const uint8_t* source, size_t width, uint32_t* destination) const
 {
     const uint32_t mask = m_layout->mask(m_coding);
     if (m_pConversion->inputPixelBytes() == kPixelBytes) {
-        simd::maskPixels(source, width, mask, destination);
+        maskPixels(source, width, mask, destination);
     } else {
         const bool padComesFirst = m_layout->positions[PixelLayout::kPadOrBlack] == 0;
-        simd::widenPixels(source, width, padComesFirst ? 1 : 0, mask, destination);
+        widenPixels(source, width, padComesFirst ? 1 : 0, mask, destination);
     }
 }
 

@@ -23,7 +23,7 @@ public:
 };
 
 // Clears every bit that the coding does not carry, so that pixels which print alike are equal.
-class CPixelNormalizer : public INormalizer {
+class PixelNormalizer : public INormalizer {
 public:
     bool Init(const CRasterFormat& format, uint32_t widthPixels, const _INormalizerData* data) override;
     void Normalize(const uint8_t* source, uint32_t* destination) const override;
@@ -35,7 +35,7 @@ public:
     bool isBlank(const uint8_t* source) const;
 
 protected:
-    explicit CPixelNormalizer(PixelCoding coding) : m_coding(coding) {}
+    explicit PixelNormalizer(PixelCoding coding) : m_coding(coding) {}
 
 private:
     struct Conversion;
@@ -48,18 +48,18 @@ private:
     size_t m_width = 0;
 };
 
-class CBertNormalizer final : public CPixelNormalizer {
+class CBertNormalizer final : public PixelNormalizer {
 public:
     struct _TBertNormalizerData : _INormalizerData {};
 
-    CBertNormalizer() : CPixelNormalizer(PixelCoding::Bert) {}
+    CBertNormalizer() : PixelNormalizer(PixelCoding::Bert) {}
 };
 
-class CTaosNormalizer final : public CPixelNormalizer {
+class CTaosNormalizer final : public PixelNormalizer {
 public:
     struct _TTaosNormalizerData : _INormalizerData {};
 
-    CTaosNormalizer() : CPixelNormalizer(PixelCoding::Taos) {}
+    CTaosNormalizer() : PixelNormalizer(PixelCoding::Taos) {}
 };
 
 } // namespace quorel

@@ -11,7 +11,7 @@ namespace quorel {
 namespace {
 
 constexpr uint64_t kSpareBytes = 100;
-static_assert(kSpareBytes > simd::kPixelWriterOverrun);
+static_assert(kSpareBytes > kPixelOvershoot);
 
 uint64_t worstCase(uint64_t inputBytes)
 {
@@ -25,36 +25,36 @@ bool acceptsWidth(uint64_t width)
 
 } // namespace
 
-uint32_t CPixelCompressor::GetMaxCompressedSize(uint32_t inputBytes) const
+uint32_t PixelCompressor::GetMaxCompressedSize(uint32_t inputBytes) const
 {
     return static_cast<uint32_t>(std::min<uint64_t>(worstCase(inputBytes), UINT32_MAX));
 }
 
-TCompressionMethod CPixelCompressor::method() const
+TCompressionMethod PixelCompressor::method() const
 {
     return m_coding == PixelCoding::Bert ? TCompressionMethod::Bert : TCompressionMethod::Taos;
 }
 
-bool CPixelCompressor::Init(bool compress, const CRasterFormat& format, uint32_t totalWidth,
-                            const _ICompressorData* data)
+bool PixelCompressor::Init(bool compress, const CRasterFormat& format, uint32_t totalWidth,
+                           const _ICompressorData* data)
 {
-    const auto* record = dynamic_cast<const _TPixelCompressorData*>(data);
+    const auto* record = dynamic_cast<const SetUpData*>(data);
     const PixelLayout* layout = PixelLayout::of(format);
     if (!compress || record == nullptr || layout == nullptr || !acceptsWidth(totalWidth)) {
         return false;
     }
 
     m_width = totalWidth;
-    m_pOutputBuffer = record->pOutputBuffer;
-    m_pSeedRow = record->pSeedRow;
-    m_bUpdateSeedRow = m_pSeedRow == nullptr || record->updateSeedRow;
+    m_pOutputBuffer = record->pOutputBuffer.data();
+    m_pSeedRow = record->pSeedRow.data();
+    m_bUpdateSeedRow = record->pSeedRow.empty() || record->updateSeedRow;
     try {
         m_encoder.emplace(*layout, m_coding, m_width);
-        if (m_pOutputBuffer == nullptr) {
+        if (record->pOutputBuffer.empty()) {
             m_ownOutputBuffer.resize(worstCase(m_width * kPixelBytes));
             m_pOutputBuffer = m_ownOutputBuffer.data();
         }
-        if (m_pSeedRow == nullptr) {
+        if (record->pSeedRow.empty()) {
             m_ownSeedRow = PixelLine(m_width);
             m_pSeedRow = m_ownSeedRow.pixels();
         }
@@ -69,27 +69,27 @@ bool CPixelCompressor::Init(bool compress, const CRasterFormat& format, uint32_t
     return true;
 }
 
-ICompressor::RowResult CPixelCompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
+ICompressor::RowResult PixelCompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
 {
     if (compressIfChanged(row.data()) && m_bUpdateSeedRow) {
-        std::memcpy(m_pSeedRow, row.data(), m_width * kPixelBytes);
+        m_encoder->copyChanges(row.data(), m_pSeedRow);
     }
     return {false, 1, method()};
 }
 
-void CPixelCompressor::compressAndExchange(PixelLine& line)
+void PixelCompressor::compressAndExchange(PixelLine& line)
 {
     compressIfChanged(reinterpret_cast<const uint8_t*>(line.pixels()));
     std::swap(line, m_ownSeedRow);
     m_pSeedRow = m_ownSeedRow.pixels();
 }
 
-void CPixelCompressor::compressUnchanged()
+void PixelCompressor::compressUnchanged()
 {
     m_compressedLength = m_encoder->encodeUnchanged(m_pSeedRow, m_pOutputBuffer) - m_pOutputBuffer;
 }
 
-bool CPixelCompressor::compressIfChanged(const uint8_t* row)
+bool PixelCompressor::compressIfChanged(const uint8_t* row)
 {
     if (std::memcmp(row, m_pSeedRow, m_width * kPixelBytes) == 0) {
         compressUnchanged();
@@ -99,12 +99,12 @@ bool CPixelCompressor::compressIfChanged(const uint8_t* row)
     return true;
 }
 
-std::span<const uint8_t> CPixelCompressor::GetCompressedRow()
+std::span<const uint8_t> PixelCompressor::GetCompressedRow()
 {
     return {m_pOutputBuffer, std::exchange(m_compressedLength, std::nullopt).value_or(0)};
 }
 
-bool CPixelCompressor::End()
+bool PixelCompressor::End()
 {
     m_encoder.reset();
     m_ownOutputBuffer = std::vector<uint8_t>();

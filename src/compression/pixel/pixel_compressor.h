@@ -11,12 +11,12 @@ namespace quorel {
 
 // Encodes rows of BGRX, XRGB, CMYK or KCMY pixels against the row before: all of Bert and Taos but the choice
 // between them.
-class CPixelCompressor : public ICompressor {
+class PixelCompressor : public ICompressor {
 public:
-    struct _TPixelCompressorData : _ICompressorData {
-        uint8_t* pOutputBuffer = nullptr; // of GetMaxCompressedSize(the row's bytes); null: the compressor's own
+    struct SetUpData : _ICompressorData {
+        std::span<uint8_t> pOutputBuffer; // the caller's, of GetMaxCompressedSize bytes; empty for one of its own
         uint8_t seedRowFill = 0;
-        uint32_t* pSeedRow = nullptr; // null: the compressor's own
+        std::span<uint32_t> pSeedRow; // the caller's; empty for one of its own
         bool updateSeedRow = true;    // false leaves the caller's seed row alone, and unfilled
     };
 
@@ -37,7 +37,7 @@ public:
     TCompressionMethod method() const;
 
 protected:
-    explicit CPixelCompressor(PixelCoding coding) : m_coding(coding) {}
+    explicit PixelCompressor(PixelCoding coding) : m_coding(coding) {}
 
 private:
     bool compressIfChanged(const uint8_t* row);
@@ -54,19 +54,19 @@ private:
 };
 
 // Gives a pixel as a 2-byte difference where that fits, and loses bit 0 of blue or yellow.
-class CBertCompressor final : public CPixelCompressor {
+class CBertCompressor final : public PixelCompressor {
 public:
-    struct _TBertCompressorData : _TPixelCompressorData {};
+    struct _TBertCompressorData : SetUpData {};
 
-    CBertCompressor() : CPixelCompressor(PixelCoding::Bert) {}
+    CBertCompressor() : PixelCompressor(PixelCoding::Bert) {}
 };
 
 // Lossless: gives every pixel in full, and always the last of a row.
-class CTaosCompressor final : public CPixelCompressor {
+class CTaosCompressor final : public PixelCompressor {
 public:
-    struct _TTaosCompressorData : _TPixelCompressorData {};
+    struct _TTaosCompressorData : SetUpData {};
 
-    CTaosCompressor() : CPixelCompressor(PixelCoding::Taos) {}
+    CTaosCompressor() : PixelCompressor(PixelCoding::Taos) {}
 };
 
 } // namespace quorel

@@ -1,5 +1,9 @@
 #include "compression/pixel/pixel_row_encoder.h"
 
+#include <algorithm>
+#include <cstring>
+#include <span>
+
 namespace quorel {
 namespace {
 
@@ -12,13 +16,15 @@ constexpr size_t kFullLength = 7;
 constexpr size_t kShortestRun = 2;
 constexpr size_t kShortestLiteral = 1;
 constexpr size_t kChainStep = 255; // this byte says that another follows
+constexpr size_t kUsualChain = 16;
+static_assert(kUsualChain <= kPixelOvershoot);
 
 // Writes the commands of one row.
 struct CommandWriter {
     const uint8_t* row;
     const uint32_t* seed;
     size_t width;
-    simd::PixelWriter writePixels;
+    PixelWriter writePixels;
     uint8_t* out;
 
     void run(size_t seedCount, Source source, size_t x, size_t length)
@@ -53,12 +59,15 @@ struct CommandWriter {
 
     void extension(size_t count, size_t fullField)
     {
-        for (; count >= fullField + kChainStep; count -= kChainStep) {
-            *out++ = kChainStep;
+        // Bytes are written in any case and kept if wanted, which is cheaper than branches that cannot be predicted.
+        const size_t rest = count - std::min(count, fullField);
+        const size_t steps = rest / kChainStep;
+        std::memset(out, kChainStep, kUsualChain);
+        if (steps > kUsualChain) {
+            std::memset(out, kChainStep, steps);
         }
-        // Written in any case and kept if wanted, which is cheaper than a branch that cannot be predicted.
-        *out = static_cast<uint8_t>(count - fullField);
-        out += count >= fullField ? 1 : 0;
+        out[steps] = static_cast<uint8_t>(rest % kChainStep);
+        out += steps + (count >= fullField ? 1 : 0);
     }
 
     void data(size_t from, size_t to)
@@ -71,30 +80,21 @@ struct CommandWriter {
 Source sourceOf(const uint8_t* row, const uint32_t* seed, size_t x, uint32_t cachedColor)
 {
     const uint32_t pixel = pixelAt(row, x);
-    if (pixel == cachedColor) {
-        return Source::CachedColor;
-    }
-    if (pixel == seed[x + 1]) {
-        return Source::SeedToTheRight;
-    }
-    return x > 0 && pixel == pixelAt(row, x - 1) ? Source::Left : Source::New;
+    const Source left = x > 0 && pixel == pixelAt(row, x - 1) ? Source::Left : Source::New;
+    const Source neighbour = pixel == seed[x + 1] ? Source::SeedToTheRight : left;
+    return pixel == cachedColor ? Source::CachedColor : neighbour;
 }
 
 } // namespace
 
 PixelRowEncoder::PixelRowEncoder(const PixelLayout& layout, PixelCoding coding, size_t width)
     : m_coding(coding), m_width(width), m_white(layout.white(coding)), m_cachedColor(m_white),
-      m_writePixels(simd::pixelWriterFor(layout, coding)), m_changed(width), m_repeated(width)
+      m_writePixels(pixelWriterFor(layout, coding)), m_scan(width)
 {}
 
 uint8_t* PixelRowEncoder::encode(const uint8_t* row, const uint32_t* seed, uint8_t* out)
 {
-    simd::comparePixels(row, seed, m_width, m_changed.words(), m_repeated.words());
-    // The last pixel stops every search: it is never passed over, and no run is started for its sake.
-    m_changed.set(m_width - 1);
-    if (m_width > 1) {
-        m_repeated.clear(m_width - 2);
-    }
+    scanRow(row, seed, m_width, m_scan);
     return m_coding == PixelCoding::Bert ? writeCommands<PixelCoding::Bert>(row, seed, out)
                                          : writeCommands<PixelCoding::Taos>(row, seed, out);
 }
@@ -110,39 +110,47 @@ uint8_t* PixelRowEncoder::encodeUnchanged(const uint32_t* seed, uint8_t* out)
     return writer.out;
 }
 
+void PixelRowEncoder::copyChanges(const uint8_t* row, uint32_t* seed) const
+{
+    // The last word is that of the last pixel, and the only one that can be short.
+    const std::span words(m_scan.changed.data(), m_scan.changedCount);
+    for (const FlagWord& word : words.first(words.size() - 1)) {
+        std::memcpy(seed + word.first, row + word.first * kPixelBytes, FlagWord::kPixels * kPixelBytes);
+    }
+    const size_t rest = words.back().first;
+    std::memcpy(seed + rest, row + rest * kPixelBytes, (m_width - rest) * kPixelBytes);
+}
+
 template <PixelCoding kCoding>
 uint8_t* PixelRowEncoder::writeCommands(const uint8_t* row, const uint32_t* seed, uint8_t* out)
 {
     constexpr bool kIsTaos = kCoding == PixelCoding::Taos;
-    const uint64_t* changed = m_changed.words();
-    const uint64_t* repeated = m_repeated.words();
-    const auto startsCommand = [=](size_t word) { return changed[word]; };
-    const auto closesRun = [=](size_t word) { return ~repeated[word]; };
-    const auto followsLiteral = [=](size_t word) { return repeated[word] | ~changed[word]; };
-
+    FlagReader starts(m_scan.starts);
+    FlagReader ends(m_scan.ends);
     CommandWriter writer{row, seed, m_width, m_writePixels, out};
     const size_t last = m_width - 1;
     uint32_t cachedColor = kIsTaos ? m_cachedColor : m_white;
     for (size_t end = 0; end <= last;) {
-        const size_t x = firstSetFrom(end, startsCommand);
+        const size_t x = starts.next();
         const size_t seedCount = x - end;
         const uint32_t pixel = pixelAt(row, x);
         if (x == last) {
+            // On its own the last pixel is always given as new. Only Bert may leave it to the seed row.
             if (kIsTaos || pixel != seed[last]) {
                 writer.literal(seedCount, Source::New, last, 1);
             }
             break;
         }
 
+        end = ends.next();
         const Source source = sourceOf(row, seed, x, cachedColor);
         if (pixel == pixelAt(row, x + 1) && x + 1 < last) {
-            end = firstSetFrom(x, closesRun) + 1;
+            // The last pixel starts no run, but may end one.
             if (end == last && pixelAt(row, last) == pixel) {
                 ++end;
             }
             writer.run(seedCount, source, x, end - x);
         } else {
-            end = firstSetFrom(x, followsLiteral);
             writer.literal(seedCount, source, x, end - x);
         }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "compression/pixel/bit_row.h"
 #include "compression/pixel/pixel_layout.h"
 #include "compression/simd/pixel_kernels.h"
 
@@ -17,10 +16,12 @@ public:
     // Throws std::bad_alloc.
     PixelRowEncoder(const PixelLayout& layout, PixelCoding coding, size_t width);
 
-    // Both return the end of the encoded row, and may scribble on simd::kPixelWriterOverrun bytes beyond it.
+    // Both return the end of the encoded row, and may scribble on kPixelOvershoot bytes beyond it.
     uint8_t* encode(const uint8_t* row, const uint32_t* seed, uint8_t* out);
     // For a row that is known to equal its seed row.
     uint8_t* encodeUnchanged(const uint32_t* seed, uint8_t* out);
+    // Makes the seed row equal to the row that was just given to `encode`.
+    void copyChanges(const uint8_t* row, uint32_t* seed) const;
 
 private:
     template <PixelCoding kCoding>
@@ -30,9 +31,8 @@ private:
     size_t m_width;
     uint32_t m_white;
     uint32_t m_cachedColor; // Taos keeps it from row to row
-    simd::PixelWriter m_writePixels;
-    BitRow m_changed;  // the pixel differs from its seed pixel
-    BitRow m_repeated; // the next pixel equals it
+    PixelWriter m_writePixels;
+    RowScan m_scan;
 };
 
 } // namespace quorel

@@ -14,7 +14,7 @@
 
 // A lane holds a group of four columns, so the code below reads as that of one group, without branches.
 HWY_BEFORE_NAMESPACE();
-namespace quorel::simd::HWY_NAMESPACE {
+namespace quorel::HWY_NAMESPACE {
 namespace {
 
 constexpr size_t kStepColumns = kLanes * kGroupColumns;
@@ -102,7 +102,7 @@ private:
     // into or out of the step.
     HWY_INLINE bool staysAsItIs(const std::array<uint32_t*, kBandLines>& lines) const
     {
-        // With white as 0, and 0 - 1 as the highest of numbers, neither bound is moved by white.
+        // White counts as 0 here, and 0 - 1 wraps round, so white moves neither bound.
         Pixels highest = splat(0);
         Pixels belowLowest = splat(UINT32_MAX);
         bool endsInWhite = false;
@@ -222,7 +222,7 @@ private:
     uint64_t m_formedBefore = 0;                      // 1 when the group before this step is a 4x4 block
 };
 
-void mergeWithinGroups(const Band& band, const ColorMetric& metric, uint32_t level, MergeCandidates& candidates)
+void mergeWithinGroups(const FilterBand& band, const ColorMetric& metric, uint32_t level, MergeCandidates& candidates)
 {
     GroupMerger merger(metric, level, band.width, candidates);
     uint32_t padded[kBandLines][kStepColumns];
@@ -246,18 +246,18 @@ void mergeWithinGroups(const Band& band, const ColorMetric& metric, uint32_t lev
 }
 
 } // namespace
-} // namespace quorel::simd::HWY_NAMESPACE
+} // namespace quorel::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
-namespace quorel::simd {
+namespace quorel {
 
 HWY_EXPORT(mergeWithinGroups);
 
-void mergeWithinGroups(const Band& band, const ColorMetric& metric, uint32_t level, MergeCandidates& candidates)
+void mergeWithinGroups(const FilterBand& band, const ColorMetric& metric, uint32_t level, MergeCandidates& candidates)
 {
     HWY_DYNAMIC_DISPATCH(mergeWithinGroups)(band, metric, level, candidates);
 }
 
-} // namespace quorel::simd
+} // namespace quorel
 #endif

@@ -6,13 +6,13 @@
 
 #include <array>
 
-namespace quorel::simd {
+namespace quorel {
 
 inline constexpr size_t kBandLines = 4;
 inline constexpr size_t kGroupColumns = 4;
 
 // Four lines, from the column at which their blocks start. Lines 0 and 1 are one pair, lines 2 and 3 the other.
-struct Band {
+struct FilterBand {
     std::array<uint32_t*, kBandLines> lines;
     size_t width;
 };
@@ -26,6 +26,6 @@ struct MergeCandidates {
 };
 
 // Finds and paints the blocks of 1x2, 2x2, 4x2, 1x4, 2x4 and 4x4 (columns x lines), and adds to `candidates`.
-void mergeWithinGroups(const Band& band, const ColorMetric& metric, uint32_t level, MergeCandidates& candidates);
+void mergeWithinGroups(const FilterBand& band, const ColorMetric& metric, uint32_t level, MergeCandidates& candidates);
 
-} // namespace quorel::simd
+} // namespace quorel

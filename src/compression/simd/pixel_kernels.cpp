@@ -16,10 +16,9 @@
 #include "compression/simd/pixel_lanes-inl.h"
 
 HWY_BEFORE_NAMESPACE();
-namespace quorel::simd::HWY_NAMESPACE {
+namespace quorel::HWY_NAMESPACE {
 namespace {
 
-constexpr size_t kWordBits = 64;
 constexpr size_t kNarrowPixelBytes = 3;
 constexpr size_t kShortCodeBytes = 2;
 
@@ -27,18 +26,38 @@ constexpr size_t kShortCodeBytes = 2;
 constexpr size_t kBlockPixels = 4;
 using Shuffle = std::array<uint8_t, kBlockPixels * kPixelBytes>;
 
-// A host's row comes from main memory, faster when it is asked for ahead of its use.
-HWY_INLINE void fetchAhead(const uint8_t* row, size_t at, size_t size)
-{
-    constexpr size_t kDistance = 6144;
-    hwy::Prefetch(row + std::min(at + kDistance, size - 1));
-}
+// A host's row comes from main memory, much faster when it is asked for well ahead of its use.
+class ReadAhead {
+public:
+    ReadAhead(const uint8_t* row, size_t size) : m_row(row), m_size(size) { fetch(0, std::min(size, kDistance)); }
+
+    // The bytes that are about to be used, all within the row.
+    HWY_INLINE void reaching(size_t from, size_t count) const
+    {
+        fetch(std::min(from + kDistance, m_size - count), count);
+    }
+
+private:
+    static constexpr size_t kDistance = 8192;
+    static constexpr size_t kCacheLine = 64;
+
+    HWY_INLINE void fetch(size_t from, size_t count) const
+    {
+        for (size_t n = 0; n < count; n += kCacheLine) {
+            hwy::Prefetch(m_row + from + n);
+        }
+    }
+
+    const uint8_t* m_row;
+    size_t m_size;
+};
 
 void maskPixels(const uint8_t* row, size_t width, uint32_t mask, uint32_t* out)
 {
+    const ReadAhead readAhead(row, width * kPixelBytes);
     size_t x = 0;
     for (; x + kLanes <= width; x += kLanes) {
-        fetchAhead(row, x * kPixelBytes, width * kPixelBytes);
+        readAhead.reaching(x * kPixelBytes, kLanes * kPixelBytes);
         hn::StoreU(loadPixels(row, x) & splat(mask), kPixels, out + x);
     }
     for (; x < width; ++x) {
@@ -57,11 +76,13 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
         words[lane] = lane - lane / kBlockPixels;
         bytes[lane] = (0x020100 + 0x030303 * (lane % kBlockPixels)) << 8 * firstByte;
     }
-    for (size_t i = 0; i < std::min<size_t>(width*3, 6144); i += 64) hwy::Prefetch(row+i);
+    for (size_t i = 0; i < std::min<size_t>(width * 3, 6144); i += 64)
+        hwy::Prefetch(row + i);
     const auto gather = hn::SetTableIndices(kPixels, words.data());
     const Pixels spread = hn::LoadU(kPixels, bytes.data());
+    const ReadAhead readAhead(row, width * kNarrowPixelBytes);
     for (; x * kNarrowPixelBytes + kLanes * kPixelBytes <= width * kNarrowPixelBytes; x += kLanes) {
-        fetchAhead(row, x * kNarrowPixelBytes, width * kNarrowPixelBytes);
+        readAhead.reaching(x * kNarrowPixelBytes, kLanes * kNarrowPixelBytes);
         const Pixels narrow = hn::TableLookupLanes(loadPixels(row + x * kNarrowPixelBytes, 0), gather);
         hn::StoreU(hn::TableLookupBytes(narrow, spread) & splat(mask), kPixels, out + x);
     }
@@ -72,32 +93,33 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
     }
 }
 
-void comparePixels(const uint8_t* row, const uint32_t* seed, size_t width, uint64_t* changed, uint64_t* repeated)
+void scanRow(const uint8_t* row, const uint32_t* seed, size_t width, RowScan& scan)
 {
+    CommandFinder finder(scan);
+    const ReadAhead readAhead(row, width * kPixelBytes);
     size_t x = 0;
-    for (size_t i = 0; i < std::min<size_t>(width*4, 6144); i += 64) hwy::Prefetch(row+i);
-    for (; x + kWordBits < width; x += kWordBits) {
-        uint64_t likeSeed = 0;
-        uint64_t likeNext = 0;
-        for (size_t bit = 0; bit < kWordBits; bit += kLanes) {
-            fetchAhead(row, (x + bit) * kPixelBytes, width * kPixelBytes);
+    for (; x + FlagWord::kPixels + 1 < width; x += FlagWord::kPixels) {
+        readAhead.reaching(x * kPixelBytes, FlagWord::kPixels * kPixelBytes);
+        uint64_t unchanged = 0;
+        uint64_t repeated = 0;
+        for (size_t bit = 0; bit < FlagWord::kPixels; bit += kLanes) {
             const Pixels pixels = loadPixels(row, x + bit);
-            likeSeed |= bitsOf(pixels == hn::LoadU(kPixels, seed + x + bit)) << bit;
-            likeNext |= bitsOf(pixels == loadPixels(row, x + bit + 1)) << bit;
+            unchanged |= bitsOf(pixels == hn::LoadU(kPixels, seed + x + bit)) << bit;
+            repeated |= bitsOf(pixels == loadPixels(row, x + bit + 1)) << bit;
         }
-        changed[x / kWordBits] = ~likeSeed;
-        repeated[x / kWordBits] = likeNext;
+        finder.add(x, ~unchanged, repeated);
     }
-
-    for (size_t word = x / kWordBits; word <= width / kWordBits; ++word) {
-        changed[word] = 0;
-        repeated[word] = 0;
+    // The last two pixels, which have rules of their own, and the position after them are always left for here.
+    for (; x <= width; x += FlagWord::kPixels) {
+        uint64_t changed = 0;
+        uint64_t repeated = 0;
+        for (size_t at = x; at < std::min(x + FlagWord::kPixels, width); ++at) {
+            changed |= uint64_t{at + 1 == width || pixelAt(row, at) != seed[at]} << (at - x);
+            repeated |= uint64_t{at + 2 < width && pixelAt(row, at) == pixelAt(row, at + 1)} << (at - x);
+        }
+        finder.add(x, changed, repeated);
     }
-    for (; x < width; ++x) {
-        const uint32_t pixel = pixelAt(row, x);
-        changed[x / kWordBits] |= uint64_t{pixel != seed[x]} << x % kWordBits;
-        repeated[x / kWordBits] |= uint64_t{x + 1 < width && pixel == pixelAt(row, x + 1)} << x % kWordBits;
-    }
+    finder.finish();
 }
 
 // For each choice of short codes among the four of a block, the shuffle that closes the gaps.
@@ -209,7 +231,7 @@ HWY_INLINE uint8_t* writeVector(const uint8_t* pixels, const uint32_t* seed, siz
 template <const PixelLayout& kLayout, PixelCoding kCoding>
 uint8_t* writePixels(const uint8_t* pixels, const uint32_t* seed, size_t count, size_t available, uint8_t* out)
 {
-    static_assert(kLanes * kPixelBytes <= kPixelWriterOverrun);
+    static_assert(kLanes * kPixelBytes <= kPixelOvershoot);
     size_t x = 0;
     for (; x < count && x + kLanes <= available; x += kLanes) {
         out = writeVector<kLayout, kCoding>(pixels + x * kPixelBytes, seed + x, std::min(count - x, kLanes), out);
@@ -242,15 +264,15 @@ PixelWriter pixelWriterFor(const PixelLayout& layout, PixelCoding coding)
 }
 
 } // namespace
-} // namespace quorel::simd::HWY_NAMESPACE
+} // namespace quorel::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
-namespace quorel::simd {
+namespace quorel {
 
 HWY_EXPORT(maskPixels);
 HWY_EXPORT(widenPixels);
-HWY_EXPORT(comparePixels);
+HWY_EXPORT(scanRow);
 HWY_EXPORT(pixelWriterFor);
 
 void maskPixels(const uint8_t* row, size_t width, uint32_t mask, uint32_t* out)
@@ -263,9 +285,9 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
     HWY_DYNAMIC_DISPATCH(widenPixels)(row, width, firstByte, mask, out);
 }
 
-void comparePixels(const uint8_t* row, const uint32_t* seed, size_t width, uint64_t* changed, uint64_t* repeated)
+void scanRow(const uint8_t* row, const uint32_t* seed, size_t width, RowScan& scan)
 {
-    HWY_DYNAMIC_DISPATCH(comparePixels)(row, seed, width, changed, repeated);
+    HWY_DYNAMIC_DISPATCH(scanRow)(row, seed, width, scan);
 }
 
 PixelWriter pixelWriterFor(const PixelLayout& layout, PixelCoding coding)
@@ -273,5 +295,5 @@ PixelWriter pixelWriterFor(const PixelLayout& layout, PixelCoding coding)
     return HWY_DYNAMIC_DISPATCH(pixelWriterFor)(layout, coding);
 }
 
-} // namespace quorel::simd
+} // namespace quorel
 #endif

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "compression/pixel/pixel_layout.h"
+#include "compression/pixel/row_scan.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace quorel::simd {
+namespace quorel {
 
 // Copies pixels, keeping the bits of `mask`.
 void maskPixels(const uint8_t* row, size_t width, uint32_t mask, uint32_t* out);
@@ -15,12 +16,11 @@ void maskPixels(const uint8_t* row, size_t width, uint32_t mask, uint32_t* out);
 // The same for pixels of three bytes, which start at byte `firstByte` (0 or 1) of their words.
 void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t mask, uint32_t* out);
 
-// Fills width / 64 + 1 words of each mask, a bit to a pixel: `changed` where the pixel differs from its seed pixel,
-// `repeated` where the next pixel equals it. The bits beyond the row are 0.
-void comparePixels(const uint8_t* row, const uint32_t* seed, size_t width, uint64_t* changed, uint64_t* repeated);
+// Finds the commands of a row. Its last pixel counts as changed, and is part of no run.
+void scanRow(const uint8_t* row, const uint32_t* seed, size_t width, RowScan& scan);
 
 // A pixel writer may scribble on this many bytes beyond the end that it returns.
-inline constexpr size_t kPixelWriterOverrun = 64;
+inline constexpr size_t kPixelOvershoot = 64;
 
 // Writes the data of `count` pixels and returns its end. `available` pixels, `count` or more, may be read.
 using PixelWriter = uint8_t* (*)(const uint8_t* pixels, const uint32_t* seed, size_t count, size_t available,
@@ -28,4 +28,4 @@ using PixelWriter = uint8_t* (*)(const uint8_t* pixels, const uint32_t* seed, si
 
 PixelWriter pixelWriterFor(const PixelLayout& layout, PixelCoding coding);
 
-} // namespace quorel::simd
+} // namespace quorel

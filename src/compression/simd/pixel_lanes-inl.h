@@ -11,7 +11,7 @@
 #include <hwy/highway.h>
 
 HWY_BEFORE_NAMESPACE();
-namespace quorel::simd::HWY_NAMESPACE {
+namespace quorel::HWY_NAMESPACE {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -47,7 +47,7 @@ HWY_INLINE uint64_t bitsOf(PixelMask mask)
     return bits;
 }
 
-} // namespace quorel::simd::HWY_NAMESPACE
+} // namespace quorel::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #endif
