@@ -168,6 +168,7 @@ TEST(PixelCompressors, UseTheCallersBuffers)
         record.pOutputBuffer = output;
         record.pSeedRow = seed;
         record.updateSeedRow = update;
+        EXPECT_FALSE(compressor.Init(true, interleaved("BGRX"), 4, &record));
         ASSERT_TRUE(compressor.Init(true, interleaved("BGRX"), 3, &record));
         EXPECT_EQ(seed, (update ? Pixels{0, 0, 0} : Pixels{kA, kA, kB}));
 

@@ -1,5 +1,6 @@
 #include "compression/pixel/pixel_compressor.h"
 
+#include "compression/output_bytes.h"
 #include "config/model/row_geometry.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace quorel {
 namespace {
 
 constexpr uint64_t kSpareBytes = 100;
-static_assert(kSpareBytes > kPixelOvershoot);
+static_assert(kSpareBytes > kOvershoot);
 
 uint64_t worstCase(uint64_t inputBytes)
 {
@@ -21,6 +22,12 @@ uint64_t worstCase(uint64_t inputBytes)
 bool acceptsWidth(uint64_t width)
 {
     return width > 0 && worstCase(width * kPixelBytes) <= RowGeometry::kMaxSize;
+}
+
+template <typename Element>
+bool isTooSmall(std::span<Element> callersBuffer, size_t size)
+{
+    return !callersBuffer.empty() && callersBuffer.size() < size;
 }
 
 } // namespace
@@ -44,6 +51,11 @@ bool PixelCompressor::Init(bool compress, const CRasterFormat& format, uint32_t 
         return false;
     }
 
+    const size_t outputSize = worstCase(totalWidth * kPixelBytes);
+    if (isTooSmall(record->pOutputBuffer, outputSize) || isTooSmall(record->pSeedRow, totalWidth)) {
+        return false;
+    }
+
     m_width = totalWidth;
     m_pOutputBuffer = record->pOutputBuffer.data();
     m_pSeedRow = record->pSeedRow.data();
@@ -51,7 +63,7 @@ bool PixelCompressor::Init(bool compress, const CRasterFormat& format, uint32_t 
     try {
         m_encoder.emplace(*layout, m_coding, m_width);
         if (record->pOutputBuffer.empty()) {
-            m_ownOutputBuffer.resize(worstCase(m_width * kPixelBytes));
+            m_ownOutputBuffer.resize(outputSize);
             m_pOutputBuffer = m_ownOutputBuffer.data();
         }
         if (record->pSeedRow.empty()) {

@@ -1,5 +1,7 @@
 #include "compression/pixel/pixel_row_encoder.h"
 
+#include "compression/output_bytes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <span>
@@ -16,8 +18,6 @@ constexpr size_t kFullLength = 7;
 constexpr size_t kShortestRun = 2;
 constexpr size_t kShortestLiteral = 1;
 constexpr size_t kChainStep = 255; // this byte says that another follows
-constexpr size_t kUsualChain = 16;
-static_assert(kUsualChain <= kPixelOvershoot);
 
 // Writes the commands of one row.
 struct CommandWriter {
@@ -59,15 +59,11 @@ struct CommandWriter {
 
     void extension(size_t count, size_t fullField)
     {
-        // Bytes are written in any case and kept if wanted, which is cheaper than branches that cannot be predicted.
         const size_t rest = count - std::min(count, fullField);
-        const size_t steps = rest / kChainStep;
-        std::memset(out, kChainStep, kUsualChain);
-        if (steps > kUsualChain) {
-            std::memset(out, kChainStep, steps);
-        }
-        out[steps] = static_cast<uint8_t>(rest % kChainStep);
-        out += steps + (count >= fullField ? 1 : 0);
+        out = putCopies(out, rest / kChainStep, kChainStep);
+        // Written in any case and kept if wanted, which is cheaper than a branch that cannot be predicted.
+        *out = static_cast<uint8_t>(rest % kChainStep);
+        out += count >= fullField ? 1 : 0;
     }
 
     void data(size_t from, size_t to)

@@ -16,7 +16,7 @@ public:
     // Throws std::bad_alloc.
     PixelRowEncoder(const PixelLayout& layout, PixelCoding coding, size_t width);
 
-    // Both return the end of the encoded row, and may scribble on kPixelOvershoot bytes beyond it.
+    // Both return the end of the encoded row, and may scribble on kOvershoot bytes beyond it.
     uint8_t* encode(const uint8_t* row, const uint32_t* seed, uint8_t* out);
     // For a row that is known to equal its seed row.
     uint8_t* encodeUnchanged(const uint32_t* seed, uint8_t* out);

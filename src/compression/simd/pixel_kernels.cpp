@@ -1,5 +1,7 @@
 #include "compression/simd/pixel_kernels.h"
 
+#include "compression/output_bytes.h"
+
 #include <hwy/cache_control.h>
 
 #include <algorithm>
@@ -231,7 +233,7 @@ HWY_INLINE uint8_t* writeVector(const uint8_t* pixels, const uint32_t* seed, siz
 template <const PixelLayout& kLayout, PixelCoding kCoding>
 uint8_t* writePixels(const uint8_t* pixels, const uint32_t* seed, size_t count, size_t available, uint8_t* out)
 {
-    static_assert(kLanes * kPixelBytes <= kPixelOvershoot);
+    static_assert(kLanes * kPixelBytes <= kOvershoot);
     size_t x = 0;
     for (; x < count && x + kLanes <= available; x += kLanes) {
         out = writeVector<kLayout, kCoding>(pixels + x * kPixelBytes, seed + x, std::min(count - x, kLanes), out);

@@ -19,10 +19,8 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
 // Finds the commands of a row. Its last pixel counts as changed, and is part of no run.
 void scanRow(const uint8_t* row, const uint32_t* seed, size_t width, RowScan& scan);
 
-// A pixel writer may scribble on this many bytes beyond the end that it returns.
-inline constexpr size_t kPixelOvershoot = 64;
-
-// Writes the data of `count` pixels and returns its end. `available` pixels, `count` or more, may be read.
+// Writes the data of `count` pixels, and up to kOvershoot bytes too many; returns the data's end. `available` pixels,
+// `count` or more, may be read.
 using PixelWriter = uint8_t* (*)(const uint8_t* pixels, const uint32_t* seed, size_t count, size_t available,
                                  uint8_t* out);
 
