@@ -274,6 +274,14 @@ TEST_P(KovraAndKovra2, EqualThePlainFilterAndEncoderAndDecode)
     }
 }
 
+// The filter passes over stretches of a single ink, yet blocks must pair off across their ends.
+TEST_P(KovraAndKovra2, JoinBlocksWhereFlatFillsMeet)
+{
+    const bool bert = GetParam() == Kovra;
+    const auto lines = PixelPainter().paintFills(8000, 32, kBGRX.white(bert));
+    expectPlainBytes(GetParam(), kBGRX, "BGR", lines, PlainErnieFilter(kBGRX, bert, 16).filter(lines), {0xFF, 16});
+}
+
 std::string nameOf(const testing::TestParamInfo<TCompressionMethod>& info)
 {
     return std::string(keywordOf(kCompressionMethodKeywords, info.param));

@@ -31,6 +31,17 @@ public:
         return lines;
     }
 
+    // Upright flat fills of white and of two colours that are nearly the same, all lines alike.
+    std::vector<Pixels> paintFills(size_t width, size_t height, uint32_t white)
+    {
+        Pixels line;
+        while (line.size() < width) {
+            line.insert(line.end(), 1 + below(oneOf({8, 100})), oneOf({white, 0x00404040, 0x00404240}));
+        }
+        line.resize(width);
+        return {height, line};
+    }
+
 private:
     uint32_t below(size_t bound) { return static_cast<uint32_t>(m_random() % bound); }
     uint32_t anyColor() { return below(uint64_t{1} << 32); }

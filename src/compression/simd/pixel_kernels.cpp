@@ -78,8 +78,6 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
         words[lane] = lane - lane / kBlockPixels;
         bytes[lane] = (0x020100 + 0x030303 * (lane % kBlockPixels)) << 8 * firstByte;
     }
-    for (size_t i = 0; i < std::min<size_t>(width * 3, 6144); i += 64)
-        hwy::Prefetch(row + i);
     const auto gather = hn::SetTableIndices(kPixels, words.data());
     const Pixels spread = hn::LoadU(kPixels, bytes.data());
     const ReadAhead readAhead(row, width * kNarrowPixelBytes);
