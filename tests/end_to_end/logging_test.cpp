@@ -39,8 +39,8 @@ TEST_F(Logging, FollowsACallFromTheExportInwardsAndOut)
                                 std::string(2 * sizeof(void*), 'f')));
 
     ReconfigureMediaSettingsByBuffer(nullptr, nullptr, 0);
-    EXPECT_THAT(takeLog().back(), StartsWith("INFO TAVRIN_ReconfigureMediaSettingsByBuffer: "
-                                             "Result: TAVRIN_ReconfigureMediaSettingsBybuffer==>-"));
+    EXPECT_EQ(takeLog().back(),
+              "INFO TAVRIN_ReconfigureMediaSettingsByBuffer: Result: TAVRIN_ReconfigureMediaSettingsBybuffer==>-2");
 }
 
 TEST_F(Logging, ReadsItsFileLeniently)

@@ -32,6 +32,28 @@ std::optional<std::string> readRequestedLanguage(const char* conditionsXml, cons
     return std::nullopt;
 }
 
+// What a query is about.
+struct QuerySubject {
+    ApiResultCode result;
+    const _TPrinterModelData* printer = nullptr;
+    std::string language{};
+};
+
+QuerySubject findSubject(CLibraryOperations& operations, const char* printerModel, const char* conditionsXml,
+                         CXmlDatabaseHandler& database, const char* operation)
+{
+    const FoundPrinter found =
+        operations.findOrLoadPrinter(printerModel, database, {.operation = operation, .missingItem = "PrinterModel"});
+    if (found.printer == nullptr) {
+        return {found.result};
+    }
+    std::optional<std::string> language = readRequestedLanguage(conditionsXml, operation);
+    if (!language) {
+        return {TAVRIN_E_INVALID_ARGUMENT};
+    }
+    return {TAVRIN_OK, found.printer, std::move(*language)};
+}
+
 // A name that is empty or unknown stands for the printer's default language, of which there may be none.
 TRasterLangID resolveLanguage(const _TPrinterModelData& printer, std::string_view name, const char* operation)
 {
@@ -101,17 +123,12 @@ ApiResultCode CLibraryOperations::getPrinterInfo(const char* printerModel, _TPri
     constexpr const char* kOperation = "CLibraryOperations::getPrinterInfo";
 
     QUOREL_LOG(Info, kOperation, "Entry point: %s", kOperation);
-    const FoundPrinter found =
-        findOrLoadPrinter(printerModel, database, {.operation = kOperation, .missingItem = "PrinterModel"});
-    if (found.printer == nullptr) {
-        return found.result;
-    }
-    std::optional<std::string> language = readRequestedLanguage(conditionsXml, kOperation);
-    if (!language) {
-        return TAVRIN_E_INVALID_ARGUMENT;
+    QuerySubject subject = findSubject(*this, printerModel, conditionsXml, database, kOperation);
+    if (subject.result != TAVRIN_OK) {
+        return subject.result;
     }
     QUOREL_LOG(Verbose, kOperation, "CLibraryOperations::Calling FillPrinterInfo...");
-    fillPrinterInfo(*found.printer, info, *language);
+    fillPrinterInfo(*subject.printer, info, subject.language);
     logPrinterInfo(info, kOperation);
     return TAVRIN_OK;
 }
@@ -153,17 +170,12 @@ ApiResultCode CLibraryOperations::getPrinterInfoXML(const char* printerModel, ch
     if (byteCount == nullptr) {
         return TAVRIN_E_INVALID_ARGUMENT;
     }
-    const FoundPrinter found =
-        findOrLoadPrinter(printerModel, database, {.operation = kOperation, .missingItem = "PrinterModel"});
-    if (found.printer == nullptr) {
-        return found.result;
-    }
-    std::optional<std::string> language = readRequestedLanguage(conditionsXml, kOperation);
-    if (!language) {
-        return TAVRIN_E_INVALID_ARGUMENT;
+    QuerySubject subject = findSubject(*this, printerModel, conditionsXml, database, kOperation);
+    if (subject.result != TAVRIN_OK) {
+        return subject.result;
     }
     QUOREL_LOG(Verbose, kOperation, "CLibraryOperations::Calling fillPrinterInfoXML...");
-    fillPrinterInfoXML(*found.printer, buffer, *byteCount, std::move(*language));
+    fillPrinterInfoXML(*subject.printer, buffer, *byteCount, std::move(subject.language));
     return TAVRIN_OK;
 }
 
