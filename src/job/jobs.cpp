@@ -118,8 +118,8 @@ JobResultCode Jobs::JobEnd()
         return refuse("Jobs::JobEnd", kBadCallSequence);
     }
     shared.m_pRasterLang->EndJob();
-    m_pDataDump->Close(); // here, because CleanUp would keep quiet about a callback that throws
     CleanUpJobMemory();
+    m_pDataDump->Close(); // here, because CleanUp would keep quiet about a callback that throws
     CleanUp();
     m_pJobProxy->setJobState(JobState::NoJob);
     return TAVRIN_OK;
