@@ -76,7 +76,7 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
     std::array<uint32_t, kLanes> bytes{};
     for (uint32_t lane = 0; lane < kLanes; ++lane) {
         words[lane] = lane - lane / kBlockPixels;
-        bytes[lane] = (0x020100 + 0x030303 * (lane % kBlockPixels)) << 8 * firstByte;
+        bytes[lane] = static_cast<uint32_t>((0x020100 + 0x030303 * (lane % kBlockPixels)) << 8 * firstByte);
     }
     const auto gather = hn::SetTableIndices(kPixels, words.data());
     const Pixels spread = hn::LoadU(kPixels, bytes.data());
