@@ -53,6 +53,7 @@ bench: bench-build
 lint:
 	@$(NEED) $(TEST_PACKAGES) clang-format clang-tidy
 	@clang-format --dry-run --Werror $(SOURCES)
+	! grep -rn '#include .*\.\./' src
 	cmake --preset default
 	find src -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/default --quiet --extra-arg=-fno-caret-diagnostics
 
