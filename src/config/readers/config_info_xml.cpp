@@ -92,7 +92,7 @@ bool CConfigInfoXML::ReadComments(std::string_view document)
     for (const xmlAttr* attribute : attributesOf(comments)) {
         const auto field = findKeyword(kCommentSwitchAttributes, nameOf(attribute));
         if (field && equalsIgnoringCase(orEmpty(textOf(attribute)), "true")) {
-            this->** field = true;
+            this->*(*field) = true;
         }
     }
     m_comments.clear();

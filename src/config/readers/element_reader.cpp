@@ -54,9 +54,9 @@ void storeLength(const xmlAttr* attribute, _TMediaSourceData& source)
 {
     const int64_t length = LengthFromTenthsMm(numberOf(attribute));
     if (const auto margin = findExactKeyword(kMarginAttributes, nameOf(attribute))) {
-        source.** margin = static_cast<int32_t>(length);
+        source.*(*margin) = static_cast<int32_t>(length);
     } else if (const auto size = findKeyword(kMediaSizeAttributes, nameOf(attribute))) {
-        source.** size = static_cast<uint32_t>(length);
+        source.*(*size) = static_cast<uint32_t>(length);
     }
 }
 
@@ -64,7 +64,7 @@ void readOverspray(const xmlNode* element, _TOverspray& overspray)
 {
     for (const xmlAttr* attribute : attributesOf(element)) {
         if (const auto edge = findKeyword(kOversprayAttributes, nameOf(attribute))) {
-            overspray.** edge = oversprayFromTenthsMm(numberOf(attribute));
+            overspray.*(*edge) = oversprayFromTenthsMm(numberOf(attribute));
         }
     }
 }
@@ -99,7 +99,7 @@ bool ElementReader::readPrinter(const xmlNode* element, _TPrinterModelData& prin
     m_printerInfo = {};
     for (const xmlNode* child : childElementsOf(element)) {
         if (const auto keptText = findKeyword(kKeptElements, nameOf(child))) {
-            printer.** keptText = CConfigInfoXML::DumpNodeToString(child);
+            printer.*(*keptText) = CConfigInfoXML::DumpNodeToString(child);
         }
         bool goOn = true;
         if (is(child, tag::kModel)) {
