@@ -20,6 +20,18 @@ std::string describeFailureOf(std::string_view text)
     return describeXmlError(error);
 }
 
+// A later failure that leaves no error of its own, a missing file for one, is logged with the last error there was.
+struct ErrorQuarantine {
+    ~ErrorQuarantine()
+    {
+        if (xmlGetLastError() != nullptr && hasPrivacyPin(text)) {
+            xmlResetLastError();
+        }
+    }
+
+    std::string_view text;
+};
+
 XmlDocument unlessRootless(XmlDocument document)
 {
     if (document.root() == nullptr) {
@@ -61,6 +73,7 @@ XmlDocument CXmlOperations::parseXmlFile(const std::string& path, XmlRemarks rem
 
 XmlDocument CXmlOperations::parseXmlMemory(std::string_view text, XmlRemarks remarks)
 {
+    const ErrorQuarantine quarantine{text};
     XmlDocument document = readXmlText(text, remarks);
     if (document.get() == nullptr) {
         std::fputs("Error: unable to parse file \n", stderr);

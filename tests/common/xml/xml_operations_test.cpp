@@ -94,6 +94,17 @@ TEST(XmlOperations, ABadTextIsLoggedButNeverQuotedOnStandardError)
     EXPECT_EQ(CXmlOperations::getLastXmlErrorText(), "");
 }
 
+TEST(XmlOperations, AnErrorThatQuotesThePinIsLoggedNeitherThenNorLater)
+{
+    const LogCapture log;
+    CaptureStderr();
+    EXPECT_THROW(CXmlOperations::parseXmlMemory("<PrivacyPin>&p4711;</PrivacyPin>"), CParserExceptionHandler);
+    EXPECT_THROW(CXmlOperations::parseXmlFile("no such file"), CParserExceptionHandler);
+    GetCapturedStderr();
+
+    EXPECT_THAT(log.messages(), testing::AllOf(testing::SizeIs(2), testing::Each(testing::Not(HasSubstr("4711")))));
+}
+
 TEST(XmlOperations, AFileIsReadOrNamedInTheError)
 {
     const TempFolder folder;
