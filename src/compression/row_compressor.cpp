@@ -18,7 +18,7 @@ std::optional<RowGeometry> geometryOfTotalWidth(const CRasterFormat& format, uin
 
 uint32_t RowCompressor::GetMaxCompressedSize(uint32_t inputBytes) const
 {
-    const uint64_t size = (uint64_t{inputBytes} * 150 + 99) / 100 + 100;
+    const uint64_t size = (uint64_t{inputBytes} * 150 + 99) / 100 + kSpareBytes;
     return static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX));
 }
 
@@ -61,8 +61,7 @@ bool RowCompressor::setUp(const Block& block, const _ICompressorData* data)
 
 bool RowCompressor::setUpOutput(const Block& block, const OutputData& data)
 {
-    const size_t size =
-        outputBufferSize(std::ranges::max(block.geometry.planes(), {}, &RowGeometry::Plane::bytes).bytes);
+    const size_t size = outputBufferSize(block.geometry.longestPlaneBytes());
     if (size > RowGeometry::kMaxSize) {
         return false;
     }

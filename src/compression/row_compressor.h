@@ -17,8 +17,8 @@ public:
         std::span<uint8_t> pOutputBuffer; // the caller's, of outputBufferSize bytes; empty for one of its own
     };
 
-    // Run-length coding can double a row, which is more than GetMaxCompressedSize says.
-    static constexpr size_t outputBufferSize(size_t rowBytes) { return 2 * rowBytes + kOvershoot; }
+    // Run-length coding can double a row, which is more than GetMaxCompressedSize says. The buffer holds both.
+    static constexpr size_t outputBufferSize(size_t rowBytes) { return 2 * rowBytes + kSpareBytes + kOvershoot; }
 
     uint32_t GetMaxCompressedSize(uint32_t inputBytes) const override;
     bool Init(bool compress, const CRasterFormat& format, uint32_t totalWidth, const _ICompressorData* data) final;
@@ -65,6 +65,8 @@ protected:
     std::span<uint8_t> m_pOutputBuffer;
 
 private:
+    static constexpr size_t kSpareBytes = 100; // what GetMaxCompressedSize allows beyond its share of the row
+
     std::vector<uint8_t> m_ownOutputBuffer;
     std::optional<std::span<const uint8_t>> m_pCompressedRow;
     uint32_t m_ratioLimit = 0;

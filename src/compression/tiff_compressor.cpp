@@ -82,6 +82,11 @@ private:
 
 } // namespace
 
+size_t CTIFFCompressor::longestEncodingOf(size_t rowBytes)
+{
+    return rowBytes + (rowBytes + kLongestItem - 1) / kLongestItem;
+}
+
 ICompressor::RowResult CTIFFCompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
 {
     PackBitsWriter writer(row, m_pOutputBuffer.data());

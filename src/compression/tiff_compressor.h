@@ -10,6 +10,9 @@ class CTIFFCompressor final : public RowCompressor {
 public:
     struct _TTIFFCompressorData : OutputData {};
 
+    // That of a row without runs: a count byte for each literal.
+    static size_t longestEncodingOf(size_t rowBytes);
+
     RowResult CompressRow(std::span<const uint8_t> row, uint32_t plane) override;
 
     // The same without a scan, for a row whose bytes are known to be all equal.

@@ -2,6 +2,7 @@
 
 #include "common/log.h"
 #include "compression/compressor_factory.h"
+#include "compression/tiff_compressor.h"
 
 #include <algorithm>
 #include <new>
@@ -9,23 +10,32 @@
 namespace quorel {
 namespace {
 
+// The rows that a raster can take from a later block, beside those of the block that it was set up for.
+enum class LaterRows {
+    Any,
+    WithinOutputBuffer, // no row is kept, so only the encoded one must fit
+    NoLonger,           // they would overrun the seed row or the output buffer
+    NoShorter,          // the first block's length is read of each, and the rest ignored
+    Equal,              // the first block's length is read, and the whole row becomes the seed
+};
+
 struct MethodRow {
     TCompressionMethod method;
     uint32_t mode;
-    bool readsFixedWidth; // always as many pixels as it was set up for, whatever the row's length
+    LaterRows laterRows;
 };
 
 constexpr MethodRow kMethods[] = {
-    {TCompressionMethod::RLE, 1, false},   {TCompressionMethod::TIFF, 2, false},
-    {TCompressionMethod::Delta, 3, false}, {TCompressionMethod::Adaptative, 5, false},
-    {TCompressionMethod::Bert, 10, true},  {TCompressionMethod::Kovra, 10, true},
-    {TCompressionMethod::Taos, 12, true},  {TCompressionMethod::Kovra2, 12, true},
+    {TCompressionMethod::RLE, 1, LaterRows::NoLonger},   {TCompressionMethod::TIFF, 2, LaterRows::WithinOutputBuffer},
+    {TCompressionMethod::Delta, 3, LaterRows::NoLonger}, {TCompressionMethod::Adaptative, 5, LaterRows::NoLonger},
+    {TCompressionMethod::Bert, 10, LaterRows::Equal},    {TCompressionMethod::Kovra, 10, LaterRows::NoShorter},
+    {TCompressionMethod::Taos, 12, LaterRows::Equal},    {TCompressionMethod::Kovra2, 12, LaterRows::NoShorter},
 };
 
 MethodRow rowOf(TCompressionMethod method)
 {
     const MethodRow* row = std::ranges::find(kMethods, method, &MethodRow::method);
-    return row != std::end(kMethods) ? *row : MethodRow{method, 0, false};
+    return row != std::end(kMethods) ? *row : MethodRow{method, 0, LaterRows::Any};
 }
 
 // Of two rows in one format, plane by plane.
@@ -33,6 +43,24 @@ bool fitsInto(const RowGeometry& inner, const RowGeometry& outer)
 {
     constexpr auto kBytes = &RowGeometry::Plane::bytes;
     return std::ranges::equal(inner.planes(), outer.planes(), std::less_equal(), kBytes, kBytes);
+}
+
+bool allows(LaterRows rule, const RowGeometry& first, const RowGeometry& later, const ICompressor* compressor)
+{
+    switch (rule) {
+    case LaterRows::WithinOutputBuffer:
+        return CTIFFCompressor::longestEncodingOf(later.longestPlaneBytes()) <=
+               compressor->GetMaxCompressedSize(first.longestPlaneBytes());
+    case LaterRows::NoLonger:
+        return fitsInto(later, first);
+    case LaterRows::NoShorter:
+        return fitsInto(first, later);
+    case LaterRows::Equal:
+        return fitsInto(later, first) && fitsInto(first, later);
+    case LaterRows::Any:
+        break;
+    }
+    return true;
 }
 
 } // namespace
@@ -112,12 +140,12 @@ bool RasterContext::startFirstBlock(const _TRasterTransferInfo& block, const Row
     }
     Raster raster{*taken, *taken, nullptr, {}, {}};
     try {
-        raster.widenedRow.assign(plan.blankLeft != 0 ? sent->rowBytes() : 0, format.GetBlankByte());
+        raster.m_pRowBuffer.assign(plan.blankLeft != 0 ? sent->rowBytes() : 0, format.GetBlankByte());
     } catch (const std::bad_alloc&) {
         return false;
     }
-    raster.compressor = makeCompressor(format, sent->totalWidth(), {plan.seedRowFill, filterLevelOf(block)});
-    if (raster.compressor == nullptr && hasCompressor(format.compression.method)) {
+    raster.m_pCompressor = makeCompressor(format, sent->totalWidth(), {plan.seedRowFill, filterLevelOf(block)});
+    if (raster.m_pCompressor == nullptr && hasCompressor(format.compression.method)) {
         return false;
     }
     if (plan.blankRowsAbove != 0 && !makeBlankRow(raster, block)) {
@@ -140,16 +168,14 @@ bool RasterContext::startLaterBlock(const _TRasterTransferInfo& block, RowGeomet
         return false;
     }
     Raster& raster = *m_raster;
-    const bool keepsWidth =
-        m_dialect.laterBlocksKeepFirstWidth || rowOf(block.format.compression.method).readsFixedWidth;
-    const bool fits = keepsWidth ? fitsInto(raster.firstTaken, hostRow)
-                                 : raster.compressor == nullptr || fitsInto(hostRow, raster.firstTaken);
-    if (!fits) {
+    const LaterRows rule =
+        m_dialect.laterBlocksKeepFirstWidth ? LaterRows::NoShorter : rowOf(block.format.compression.method).laterRows;
+    if (!allows(rule, raster.firstTaken, hostRow, raster.m_pCompressor.get())) {
         return false;
     }
 
     beginBlock(_TRasterTransferInfo(block));
-    if (!keepsWidth) {
+    if (rule != LaterRows::NoShorter) {
         raster.taken = std::move(hostRow);
         raster.blankRow.clear();
     }
@@ -185,8 +211,8 @@ bool RasterContext::EndRaster(bool lastOfPage)
         endBlock();
     }
     if (m_raster && (lastOfPage || !m_oneBlockPerPage)) {
-        if (m_raster->compressor != nullptr) {
-            m_raster->compressor->End();
+        if (m_raster->m_pCompressor != nullptr) {
+            m_raster->m_pCompressor->End();
         }
         m_raster.reset();
         closeRaster();
@@ -202,8 +228,8 @@ void RasterContext::endBlock()
                    missing);
         SendBlankBlockRows(missing);
     }
-    if (m_raster->compressor != nullptr) {
-        sendCompressedRows(m_raster->compressor->GetNumCompressedAvailableRows());
+    if (m_raster->m_pCompressor != nullptr) {
+        sendCompressedRows(m_raster->m_pCompressor->GetNumCompressedAvailableRows());
     }
     m_blockOpen = false;
 }
@@ -243,15 +269,15 @@ bool RasterContext::encode(const uint8_t* row, uint32_t plane)
 {
     Raster& raster = *m_raster;
     Bytes bytes(row, raster.taken.plane(plane).bytes);
-    if (!raster.widenedRow.empty()) {
-        std::ranges::copy_backward(bytes, raster.widenedRow.end());
-        bytes = raster.widenedRow;
+    if (!raster.m_pRowBuffer.empty()) {
+        std::ranges::copy_backward(bytes, raster.m_pRowBuffer.end());
+        bytes = raster.m_pRowBuffer;
     }
-    if (raster.compressor == nullptr) {
+    if (raster.m_pCompressor == nullptr) {
         announceMethod(TCompressionMethod::Unencoded);
         return sendEncoded(bytes);
     }
-    const ICompressor::RowResult result = raster.compressor->CompressRow(bytes, plane);
+    const ICompressor::RowResult result = raster.m_pCompressor->CompressRow(bytes, plane);
     announceMethod(result.compressionMethod);
     return sendCompressedRows(result.numCompressedAvailableRows);
 }
@@ -260,7 +286,7 @@ bool RasterContext::sendCompressedRows(int count)
 {
     bool sent = true;
     for (int row = 0; row < count; ++row) {
-        sent = sendEncoded(m_raster->compressor->GetCompressedRow());
+        sent = sendEncoded(m_raster->m_pCompressor->GetCompressedRow());
     }
     return sent;
 }

@@ -84,11 +84,11 @@ protected:
 
 private:
     struct Raster {
-        RowGeometry firstTaken;                  // what was read of the first block's rows; the buffers fit it
-        RowGeometry taken;                       // the same for the current block
-        std::unique_ptr<ICompressor> compressor; // none when rows go out as they are
-        std::vector<uint8_t> widenedRow;         // with RowPlan::blankLeft: the host's bytes go to its end
-        std::vector<uint8_t> blankRow;           // empty until a block needs it
+        RowGeometry firstTaken;                     // what was read of the first block's rows; the buffers fit it
+        RowGeometry taken;                          // the same for the current block
+        std::unique_ptr<ICompressor> m_pCompressor; // none when rows go out as they are
+        std::vector<uint8_t> m_pRowBuffer;          // with RowPlan::blankLeft: the host's bytes go to its end
+        std::vector<uint8_t> blankRow;              // empty until a block needs it
     };
 
     bool startFirstBlock(const _TRasterTransferInfo& block, const RowPlan& plan);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace quorel::test {
 namespace {
 
@@ -170,6 +172,37 @@ TEST(RtlRaster, WithOneBlockPerPageLaterBlocksContinueTheRasterAtTheirOwnWidth)
     rtl.EndRaster(true);
     rtl.EndRaster(true);
     EXPECT_STREAM(rtl.take(), ESC "*rC");
+}
+
+TEST(RtlRaster, ALaterBlockIsRefusedOnlyWhereItsRowsWouldOverrunSomething)
+{
+    struct Case {
+        TCompressionMethod method;
+        uint32_t width; // after a first block of 10 pixels, which is 40 bytes
+        bool taken;
+    };
+    const Case cases[] = {
+        {Unencoded, 1, true}, {Unencoded, 900, true}, {TIFF, 1, true},       {TIFF, 39, true},
+        {TIFF, 40, false}, // 158 and 162 bytes at worst, with room for 160
+        {Delta, 9, true},     {Delta, 11, false},     {Adaptative, 9, true}, {Adaptative, 11, false},
+        {Bert, 9, false},     {Bert, 10, true},       {Bert, 11, false},     {Taos, 9, false},
+        {Taos, 11, false},    {Kovra, 9, false},      {Kovra, 11, true},     {Kovra2, 9, false},
+        {Kovra2, 11, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(each.method) << ", width " << each.width);
+        const CRasterFormat format = interleaved("BGRX", each.method);
+        Rtl rtl({DriverFlag::OneRasterBlockPerPage});
+        rtl.print(blockOf(format, 10, 1), {PixelRow(40, 7)});
+
+        const _TRasterTransferInfo later = blockOf(format, each.width, 1);
+        PixelRow withoutRuns(size_t{4} * each.width);
+        std::iota(withoutRuns.begin(), withoutRuns.end(), 1);
+        EXPECT_EQ(rtl.StartRaster(later), each.taken);
+        sendRows(rtl, later, {withoutRuns});
+        rtl.EndRaster(true);
+        EXPECT_EQ(rtl.take() != ESC "*rC", each.taken);
+    }
 }
 
 TEST(RtlRaster, HugeOffsetsAndHeightsDoNotWrap)

@@ -2,6 +2,7 @@
 
 #include "config/model/raster_format.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     uint32_t width() const { return m_width; }
     uint32_t totalWidth() const { return m_totalWidth; } // the planes' widths together
     uint32_t rowBytes() const { return m_rowBytes; }     // the planes' bytes together
+    uint32_t longestPlaneBytes() const { return std::ranges::max(m_planes, {}, &Plane::bytes).bytes; }
     uint32_t planeCount() const { return static_cast<uint32_t>(m_planes.size()); }
     const Plane& plane(uint32_t number) const { return m_planes[number]; }
     const std::vector<Plane>& planes() const { return m_planes; }
