@@ -84,7 +84,7 @@ PrintModeElement::PrintModeElement(const CPrintModeStandard& mode)
 PrintModeElement::PrintModeElement(const CPrintModeContone& mode)
     : PrintModeElement(mode, kContoneDefinition, kContoneOrder)
 {
-    // Of this quality's two words, active files have the other one.
+    // The keyword table would give "FAST", which is the PrinterInfo document's word for it.
     if (mode.printQuality == TPrintQuality::Fast) {
         set("printQuality", "DRAFT");
     }
