@@ -21,8 +21,9 @@ enum class DisabledPrinters { Visible, Hidden };
 // Walks a document's nodes. libxml2 frees each subtree once it is passed.
 class NodeStream {
 public:
+    // The name is for error texts. libxml2 is not given it, because it leaks when it has no memory for a copy.
     NodeStream(xmlInputReadCallback read, void* source, const char* name)
-        : m_reader(allocated(xmlReaderForIO(read, nullptr, source, name, nullptr, kXmlParseOptions | XML_PARSE_NODICT)))
+        : m_name(name), m_reader(allocated(xmlReaderForIO(read, nullptr, source, nullptr, nullptr, kXmlParseOptions)))
     {}
 
     // Both are false at the end of the document.
@@ -57,11 +58,12 @@ private:
     {
         m_scope.throwIfOutOfMemory();
         if (status < 0) {
-            throw CParserExceptionHandler(CXmlOperations::getLastXmlErrorText());
+            throw CParserExceptionHandler(m_name + CXmlOperations::getLastXmlErrorText());
         }
         return status > 0;
     }
 
+    const char* m_name;
     LibxmlScope m_scope;
     XmlOwner<xmlTextReader, xmlFreeTextReader> m_reader;
 };
@@ -163,7 +165,7 @@ bool readPrinterDatabaseFile(const std::string& path, const DatabaseRequest& req
 
 bool readPrinterDatabaseMemory(std::string_view text, const DatabaseRequest& request, DatabaseContent& content)
 {
-    NodeStream stream(readText, &text, nullptr);
+    NodeStream stream(readText, &text, "");
     return readDatabase(stream, request, DisabledPrinters::Hidden, content);
 }
 
