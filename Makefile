@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BENCH ?= .
 
 BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libexpat1-dev zlib1g-dev libhwy-dev
-TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev
+TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev locales
 SOURCES = $(shell find $(wildcard include src tests bench examples data) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
 .PHONY: test example sanitize layout install-check bench-build bench lint format clean

@@ -28,6 +28,8 @@
  *
  * Lengths are in 1/9600 inch unless stated otherwise. No function lets an exception out, not even one from the
  * callback or a plug-in: it gives TAVRIN_E_NO_RESOURCES for lack of memory and TAVRIN_E_FAILED for any other.
+ * A job in which that happens is lost, since its stream may stop in mid-command: every later call gives the same
+ * code, until TAVRIN_JobAbort, or TAVRIN_JobEnd, which then aborts too.
  */
 #ifndef QUOREL_QUOREL_H
 #define QUOREL_QUOREL_H

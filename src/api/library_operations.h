@@ -104,6 +104,7 @@ protected:
 
 private:
     static void setUpLogging();
+    void loadPrinter(const char* printerModel, CXmlDatabaseHandler& database);
     static void prunePrinterWithoutPrintModes(PrinterElements& printers);
     bool loadPrinterNonSpecific(CXmlDatabaseHandler& database);
 

@@ -49,7 +49,8 @@ public:
     std::unique_ptr<PageProxy> m_pPageProxy;
     std::unique_ptr<RasterDataProxy> m_pRasterDataProxy;
 
-    bool m_bInterceptorMode = false; // the job's calls go to pRasterJob, and not to the objects above
+    bool m_bInterceptorMode = false;     // the job's calls go to pRasterJob, and not to the objects above
+    JobResultCode m_failure = TAVRIN_OK; // the code of the exception that has cut one of its calls short
 };
 
 } // namespace quorel

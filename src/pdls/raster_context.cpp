@@ -260,7 +260,7 @@ bool RasterContext::makeBlankRow(Raster& raster, const _TRasterTransferInfo& blo
         raster.blankRow.resize(raster.taken.rowBytes(), *fill);
     } catch (const std::bad_alloc&) {
         QUOREL_LOG(Error, m_dialect.blankRowsOperation, "Unable to allocate memory for blank row");
-        return false;
+        throw; // the host must hear of a block that stays short
     }
     return true;
 }

@@ -13,6 +13,7 @@
 namespace quorel::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -227,6 +228,18 @@ TEST_F(Jobs, WhatACallbackThrowsBecomesACodeAndTheHandleStillGoes)
     }
 }
 
+TEST_F(Jobs, AJobThatAnExceptionHasCutShortStaysLost)
+{
+    ThrowingHost thrower{[] { throw 7; }};
+    const JobHandle job = start(jobInfo("A", thrower));
+    EXPECT_THAT(printPage(job), ElementsAre(TAVRIN_OK, TAVRIN_OK, TAVRIN_OK, TAVRIN_OK, TAVRIN_OK, TAVRIN_E_FAILED));
+
+    thrower.fail = [] {};
+    EXPECT_THAT(printPage(job), Each(TAVRIN_E_FAILED));
+    EXPECT_EQ(JobEnd(job), TAVRIN_E_FAILED);
+    expectDead(job);
+}
+
 class PluginJobs : public Jobs {
 protected:
     std::string description()
@@ -259,6 +272,15 @@ TEST_F(PluginJobs, AnAbortHandsEveryObjectToThePluginsFactory)
     EXPECT_THAT(script.calls, ElementsAre("JobStart", "JobAbort", "DestroyRasterJob", "DestroyJob", "DestroyPage",
                                           "DestroyDataFormat", "DestroyCommonData", "DestroyJobProxy",
                                           "DestroyPageProxy", "DestroyRasterDataProxy"));
+}
+
+TEST_F(PluginJobs, TheEndOfALostJobIsAnAbort)
+{
+    script.throwIn = "PageStart";
+    const JobHandle job = start(description());
+    EXPECT_THAT(printPage(job), Each(TAVRIN_E_FAILED));
+    EXPECT_EQ(JobEnd(job), TAVRIN_E_FAILED);
+    EXPECT_THAT(script.calls, AllOf(Contains("JobAbort"), Not(Contains("RasterStart")), Not(Contains("JobEnd"))));
 }
 
 TEST_F(PluginJobs, WhatAPluginThrowsNeverReachesTheHost)

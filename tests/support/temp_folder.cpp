@@ -7,9 +7,9 @@
 
 namespace quorel::test {
 
-TempFolder::TempFolder()
+TempFolder::TempFolder(const std::filesystem::path& parent)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorel-test-XXXXXX").string();
+    std::string pattern = (parent / "quorel-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create " + pattern);
     }

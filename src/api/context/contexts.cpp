@@ -9,9 +9,9 @@ Contexts::~Contexts()
     m_created.destroyAll();
 }
 
-ContextHandle Contexts::add(std::unique_ptr<CLibraryInterface> context)
+ContextHandle Contexts::add(Slot slot, std::unique_ptr<CLibraryInterface> context) noexcept
 {
-    return reinterpret_cast<ContextHandle>(m_created.enter(m_created.reserve(), std::move(context)));
+    return reinterpret_cast<ContextHandle>(m_created.enter(std::move(slot), std::move(context)));
 }
 
 CLibraryInterface* Contexts::choose(ContextHandle handle)

@@ -13,7 +13,11 @@ public:
     constexpr Contexts() = default;
     ~Contexts();
 
-    ContextHandle add(std::unique_ptr<CLibraryInterface> context);
+    using Slot = HandleTable<CLibraryInterface>::Reservation;
+
+    // A context whose printer has been loaded, perhaps with the one look at an active file, is added without fail.
+    Slot reserve() { return m_created.reserve(); }
+    ContextHandle add(Slot slot, std::unique_ptr<CLibraryInterface> context) noexcept;
     void destroy(ContextHandle handle) { m_created.take(handle); }
 
     // The context of a call: the shared default one for NULL, and null for any other handle that is not live.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <new>
 #include <utility>
 
 namespace quorel {
@@ -53,6 +54,18 @@ void addPrinters(const PrinterElements& printers, IConfigInfo& configuration)
 void CLibraryOperations::loadDatabase(const char* printerModel, CXmlDatabaseHandler& database)
 {
     const std::scoped_lock lock(libraryData.DatabaseLock);
+    const bool isFirstLoad = CXmlDatabaseHandler::firstDatabaseLoad;
+    try {
+        loadPrinter(printerModel, database);
+    } catch (const std::bad_alloc&) {
+        // The next attempt must find the active file's printer too.
+        CXmlDatabaseHandler::firstDatabaseLoad = isFirstLoad;
+        throw;
+    }
+}
+
+void CLibraryOperations::loadPrinter(const char* printerModel, CXmlDatabaseHandler& database)
+{
     PrinterElements& printers = database.getPrintersNode();
 
     if (!database.isLoaded()) {

@@ -8,6 +8,7 @@
 #include "config/library_data.h"
 
 #include <exception>
+#include <new>
 
 namespace quorel {
 namespace {
@@ -39,6 +40,8 @@ bool checkPrinterAvailabilityInPatch(std::string_view model)
     try {
         const std::optional<std::string> text = CXmlDatabaseHandler::getDecodedDatabaseBuffer(encodedPrinterListFile);
         return text && namesModel(CXmlOperations::parseXmlMemory(*text).root(), model);
+    } catch (const std::bad_alloc&) {
+        throw; // says nothing about the printer
     } catch (const std::exception&) {
         QUOREL_LOG(Warning, kOperation, "Could not find the enablePrinterList.dat file");
         return false;

@@ -6,13 +6,11 @@
 #include "common/platform/file.h"
 #include "config/dat/dat_file_coder.h"
 
+#include <new>
 #include <utility>
 
 namespace quorel {
 namespace {
-
-// Only the first load of a model in a process looks at an active file. Guarded by the database lock.
-bool firstDatabaseLoad = true;
 
 enum class FileForm { Xml, Dat };
 
@@ -36,6 +34,10 @@ bool tryReading(FileForm form, const std::string& path, const DatabaseRequest& r
         } else {
             QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
         }
+        // The base file stands in for a bad active file, but this one may be good.
+        if (request.wholeDocument && dynamic_cast<const std::bad_alloc*>(&exception) != nullptr) {
+            throw;
+        }
     }
     return false;
 }
@@ -49,7 +51,7 @@ std::optional<bool> load(FileForm form, const std::string& baseFile, const std::
     if (!hasBase && !hasActive) {
         return std::nullopt;
     }
-    const bool isFirstLoad = model != nullptr && std::exchange(firstDatabaseLoad, false);
+    const bool isFirstLoad = model != nullptr && std::exchange(CXmlDatabaseHandler::firstDatabaseLoad, false);
     const bool activeHasPrinters = isFirstLoad && hasActive &&
                                    tryReading(form, activeFile, {.wholeDocument = true}, content) &&
                                    !content.printers.empty();
@@ -103,7 +105,7 @@ std::optional<std::string> CXmlDatabaseHandler::getDecodedDatabaseBuffer(const s
     const platform::FileContent file = platform::readFile(path);
     if (file.status == platform::ReadStatus::NoMemory) {
         QUOREL_LOG(Error, kOperation, "Unable to allocate memory for pBuff");
-        return std::nullopt;
+        throw std::bad_alloc();
     }
     if (file.status != platform::ReadStatus::Read) {
         QUOREL_LOG(Error, kOperation, "Unable to read bytes");
@@ -117,7 +119,7 @@ std::optional<std::string> CXmlDatabaseHandler::getDecodedDatabaseBuffer(const s
         return text;
     } catch (const std::exception&) {
         QUOREL_LOG(Warning, kOperation, "ErrorMessage = Bad Allocation while decoding");
-        return std::nullopt;
+        throw;
     }
 }
 

@@ -39,7 +39,7 @@ public:
     // The backup goes only when the active file did.
     void deleteReconfiguredDatabaseFiles() const;
 
-    // The text of a .dat file of any version. Nothing, and a log record, when it cannot be had.
+    // The text of a .dat file of any version. Nothing, and a log record, for a bad file; lack of memory is thrown.
     static std::optional<std::string> getDecodedDatabaseBuffer(const std::string& path);
     static std::optional<std::string> getEncodedDatabaseBuffer(std::string_view text);
 
@@ -58,6 +58,9 @@ public:
     // Looks among the loaded printers, and remembers the one found.
     bool selectPrinter(std::string_view printerModel);
     const _TPrinterModelData* selectedPrinter() const { return m_pSelectedPrinter; }
+
+    // Only the first load of a model in a process looks at an active file. Guarded by the database lock.
+    static inline bool firstDatabaseLoad = true;
 
 private:
     DatabaseFiles files() const;

@@ -26,6 +26,7 @@ ApiResultCode createContext(const char* ipAddress, const char* printerModel, Con
     QUOREL_LOG(Info, kCreate, "%s::ipAddress==>%s, printerModel==>%s", kCreate, ipAddress, printerModel);
 
     *handle = INVALID_CONTEXT;
+    Contexts::Slot slot = g_contexts.reserve();
     auto context = std::make_unique<CLibraryInterface>(ipAddress, printerModel);
     try {
         call.loadDatabase(printerModel, context->database());
@@ -38,7 +39,7 @@ ApiResultCode createContext(const char* ipAddress, const char* printerModel, Con
                    kCreate);
         return TAVRIN_E_PRINTER_MODEL;
     }
-    *handle = g_contexts.add(std::move(context));
+    *handle = g_contexts.add(std::move(slot), std::move(context));
     QUOREL_LOG(Info, kCreate, "%s::Successfully created the Context = %" PRIxPTR, kCreate, addressOf(*handle));
     return TAVRIN_OK;
 }

@@ -19,13 +19,29 @@ inline CJobInfo* usableJob(JobHandle handle)
     return job != nullptr && job->jobHolder->IsValid() ? job : nullptr;
 }
 
+// An exception may leave a header or a row half written, and the driver believing otherwise. Nothing can be added to
+// such a stream, so the job is lost, and every later call gets the same code.
+template <typename Call>
+ApiResultCode unlessLost(const char* name, CJobInfo& job, Call call)
+{
+    if (job.m_failure != TAVRIN_OK) [[unlikely]] {
+        return refuse(name, {job.m_failure, "An earlier call of this job was cut short"});
+    }
+    try {
+        return call(job);
+    } catch (...) {
+        job.m_failure = resultOfCurrentException(name);
+        return job.m_failure;
+    }
+}
+
 // Runs `call` on the handle's job, unless the handle or the argument is unusable.
 template <typename Call>
 ApiResultCode withJob(const char* name, JobHandle handle, Required argument, Call call)
 {
     CJobInfo* job = usableJob(handle);
     if (job != nullptr && argument.pointer != nullptr) [[likely]] {
-        return call(*job);
+        return unlessLost(name, *job, call);
     }
     if (handle != nullptr) {
         QUOREL_LOG(Error, name, "Invalid parameters. 'hJob' or '%s' is NULL or invalid", argument.name);
@@ -49,6 +65,13 @@ ApiResultCode runJobExport(const char* name, JobHandle handle, Call call)
     });
 }
 
+// The same for one that leaves the job running.
+template <typename Call>
+ApiResultCode continueJob(const char* name, JobHandle handle, Call call)
+{
+    return runJobExport(name, handle, [&](CJobInfo& job) { return unlessLost(name, job, call); });
+}
+
 // Tells, and logs, whether a call goes to the plug-in ("PageEnd_1") or to the built-in objects ("PageEnd_2").
 inline bool goesToPlugin(const char* name, const CJobInfo& job)
 {
@@ -63,6 +86,16 @@ IRasterJob& leavingPlugin(const CJobInfo& job)
 {
     g_InterceptorPluginPath.clear();
     return *job.pRasterJob;
+}
+
+// Here and at a job's end, an exception is dealt with before the job goes: its class may live in the job's plug-in.
+ApiResultCode abortJob(const char* name, CJobInfo& job)
+{
+    const ApiResultCode result = catchingAll(
+        name, [&] { return job.m_bInterceptorMode ? leavingPlugin(job).JobAbort() : job.jobHolder->JobAbort(job); });
+    // As after an end, a fault in tearing down does not change the result.
+    catchingAll(name, [&] { job.destroyThroughFactory(); });
+    return result;
 }
 
 ApiResultCode startJob(const char* name, JobHandle* handle, const char* jobInfoXml, ContextHandle contextHandle)
@@ -151,7 +184,7 @@ ApiResultCode TAVRIN_RasterRow(JobHandle hJob, const void* pRowData)
 ApiResultCode TAVRIN_RasterEnd(JobHandle hJob)
 {
     const char* name = __func__;
-    return runJobExport(name, hJob, [&](CJobInfo& job) {
+    return continueJob(name, hJob, [&](CJobInfo& job) {
         return goesToPlugin(name, job) ? job.pRasterJob->RasterEnd() : job.dataFormatHolder->RasterEnd();
     });
 }
@@ -159,17 +192,20 @@ ApiResultCode TAVRIN_RasterEnd(JobHandle hJob)
 ApiResultCode TAVRIN_PageEnd(JobHandle hJob)
 {
     const char* name = __func__;
-    return runJobExport(name, hJob, [&](CJobInfo& job) {
+    return continueJob(name, hJob, [&](CJobInfo& job) {
         return goesToPlugin(name, job) ? job.pRasterJob->PageEnd() : job.pageHolder->PageEnd(job);
     });
 }
 
-// Here and in the abort, an exception is dealt with before the job goes: its class may live in the job's plug-in.
 ApiResultCode TAVRIN_JobEnd(JobHandle hJob)
 {
     const char* name = __func__;
     return runJobExport(name, hJob, [&](CJobInfo& job) {
         const std::unique_ptr<CJobInfo> ending = g_liveJobs.take(hJob);
+        if (job.m_failure != TAVRIN_OK) {
+            abortJob(name, job);
+            return job.m_failure;
+        }
         return catchingAll(
             name, [&] { return goesToPlugin(name, job) ? leavingPlugin(job).JobEnd() : job.jobHolder->JobEnd(); });
     });
@@ -180,19 +216,14 @@ ApiResultCode TAVRIN_JobAbort(JobHandle hJob)
     const char* name = __func__;
     return runJobExport(name, hJob, [&](CJobInfo& job) {
         const std::unique_ptr<CJobInfo> ending = g_liveJobs.take(hJob);
-        const ApiResultCode result = catchingAll(name, [&] {
-            return job.m_bInterceptorMode ? leavingPlugin(job).JobAbort() : job.jobHolder->JobAbort(job);
-        });
-        // As after an end, a fault in tearing down does not change the result.
-        catchingAll(name, [&] { job.destroyThroughFactory(); });
-        return result;
+        return abortJob(name, job);
     });
 }
 
 ApiResultCode TAVRIN_JobFlush(JobHandle hJob)
 {
     const char* name = __func__;
-    return runJobExport(name, hJob, [&](CJobInfo& job) {
+    return continueJob(name, hJob, [&](CJobInfo& job) {
         return goesToPlugin(name, job) ? job.pRasterJob->JobFlush() : job.jobHolder->JobFlush();
     });
 }

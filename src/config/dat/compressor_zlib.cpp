@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <new>
 
 namespace quorel {
 namespace {
@@ -62,7 +63,11 @@ bool CCompressorZLib::Decompress(const uint8_t* source, uint32_t size, uint8_t* 
     }
 
     uLongf plainSize = length;
-    if (uncompress(destination, &plainSize, source + kSizeFieldLength, streamLength) != Z_OK) {
+    const int status = uncompress(destination, &plainSize, source + kSizeFieldLength, streamLength);
+    if (status == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
+    if (status != Z_OK) {
         return false;
     }
     length = static_cast<uint32_t>(plainSize);

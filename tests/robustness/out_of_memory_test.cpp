@@ -1,0 +1,274 @@
+// Wherever memory runs out, the host gets a result code or the right bytes, and the library is none the worse.
+#include "api/database/xml_database_handler.h"
+#include "common/logging_state.h"
+#include "config/library_data.h"
+#include "robustness/linked_library.h"
+#include "robustness/shortage.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+namespace quorel::test {
+namespace {
+
+using enum TCompressionMethod;
+using testing::HasSubstr;
+
+constexpr const char* kActiveFile = "Test Printer_1_quorel_active.dat";
+constexpr const char* kBackupFile = "Test Printer_1_quorel_active_backup.dat";
+
+// Its callback needs no memory.
+struct FrugalHost {
+    FrugalHost() { stream.reserve(size_t{1} << 16); }
+
+    static int32_t TAVRIN_CALL callback(const void* data, uint32_t size, void* userData)
+    {
+        std::copy_n(static_cast<const char*>(data), size,
+                    std::back_inserter(static_cast<FrugalHost*>(userData)->stream));
+        return 1;
+    }
+
+    std::string stream;
+};
+
+// A context's reader does without the switches that are off, and they would be most of a load's allocations.
+std::string lean(const std::string& document)
+{
+    return std::regex_replace(document, std::regex(R"(<\w+ value="false"/>)"), "");
+}
+
+// The parameter says whether logging is on.
+class OutOfMemory : public LinkedLibrary, public testing::WithParamInterface<bool> {
+protected:
+    OutOfMemory()
+    {
+        const std::string names = "<LogFileName>" + folder.pathOf("quorel.log") + "</LogFileName><LogOutputFileName>" +
+                                  folder.pathOf("copy.prn") + "</LogOutputFileName>";
+        folder.write("quorel.lcf", "<Logging><LogLevel>Verbose</LogLevel>" + (GetParam() ? names : "") + "</Logging>");
+        g_pLoggingState->m_bInitialized = false;
+    }
+
+    void sweep(const Steps& steps)
+    {
+        expectToSurviveEveryShortage([&](Shortage& shortage) {
+            folder.write("quorel.log", ""); // or it would grow to many megabytes
+            return steps(shortage);
+        });
+        EXPECT_EQ(folder.read("quorel.log").empty(), !GetParam());
+    }
+
+    Outcome printerInfoXml(Shortage& shortage, const char* model, const char* conditions = nullptr)
+    {
+        uint32_t size = 0;
+        if (shortage.call(TAVRIN_QueryPrinterInfoXML_Context, model, m_buffer.data(), &size, conditions, context) !=
+            TAVRIN_OK) {
+            return std::nullopt;
+        }
+        return m_buffer.substr(0, size);
+    }
+
+    // The host aborts at the first failure of a shortage that lasts. Otherwise it repeats the call and goes on.
+    void expectJobToSurvive(TRasterLangID language, const CRasterFormat& format)
+    {
+        constexpr uint32_t kSize = 8;
+        use(PrinterBuilder().language(language).format(format).with(
+            Capability::HasFPPrintPreviewSupport, Capability::HasAccountingInfo, Flavour::CommentsSupport,
+            Flavour::SendJobTitleInPJLStartOfJob, Flavour::OneRasterBlockPerPage));
+        FrugalHost host;
+        const std::string description = jobInfo(
+            kModel, host,
+            std::string(kStandardMode) +
+                "<JobTitle>The plan of the ground floor</JobTitle><Comments><Comment>"
+                "Too long for a string to hold in itself</Comment></Comments><Accounting><JobUUID>0123456789-0123456789"
+                "</JobUUID></Accounting>");
+        const std::string page = pageFor(language, kSize, kSize);
+        const std::string formatInfo = rasterFormatInfo(format);
+        const std::vector<uint8_t> row(kSize * 4, 0x5A);
+        const std::vector<uint32_t> pages[] = {{2}, {0, 0}};
+
+        sweep([&](Shortage& shortage) -> Outcome {
+            host.stream.clear();
+            JobHandle job = nullptr;
+            if (shortage.call(TAVRIN_JobStart_Context, &job, description.c_str(), context) != TAVRIN_OK) {
+                EXPECT_EQ(job, nullptr);
+                return std::nullopt;
+            }
+            bool failed = false;
+            const auto step = [&](auto function, auto... arguments) {
+                if (failed && shortage.lasts()) {
+                    return;
+                }
+                const bool done = shortage.call(function, job, arguments...) == TAVRIN_OK ||
+                                  shortage.call(function, job, arguments...) == TAVRIN_OK;
+                EXPECT_FALSE(failed && done) << "a job that is lost must stay lost";
+                failed = !done;
+            };
+            // Every block needs blank rows: above it on the first page, and only at its end on the second.
+            for (const auto& topOffsets : pages) {
+                step(TAVRIN_PageStart, page.c_str());
+                for (const uint32_t top : topOffsets) {
+                    step(TAVRIN_RasterStart, formatInfo.c_str(), nullptr, 2U, top, kSize, kSize, kSize, kSize);
+                    step(TAVRIN_RasterRow, row.data());
+                    step(TAVRIN_RasterEnd);
+                }
+                step(TAVRIN_EmbedPrintPreview, "picture", 7U);
+                step(TAVRIN_PageEnd);
+                step(TAVRIN_JobFlush);
+            }
+            if (failed && shortage.lasts()) {
+                shortage.call(TAVRIN_JobAbort, job);
+            } else {
+                step(TAVRIN_JobEnd);
+            }
+            return failed ? Outcome() : host.stream;
+        });
+    }
+
+    void expectReconfigurationToSurvive(const PrinterBuilder& printer)
+    {
+        writeDatabase("quorel.dat",
+                      lean(PrinterBuilder(printer).with(Capability::HasMediaFlexibilityCapacity).document()));
+        const std::string mode =
+            "<Mode Passes='6' Bpp='1' Inkset='KCMY' HorizResolution='600' VertResolution='600'><Selectors>"
+            "<Selector key='PRINT-QUALITY' value='Best'/></Selectors></Mode>";
+        const std::string settings =
+            "<Media><Medium MediaKey='Canvas' shortName='Canvas'><Vendor>Any</Vendor><supportedPrintmodes>" + mode +
+            "</supportedPrintmodes><supportedPrintmodesHalftonePath>" + mode +
+            "</supportedPrintmodesHalftonePath></Medium></Media>";
+        const auto reconfigure = [&](Shortage& shortage) {
+            return shortage.call(TAVRIN_ReconfigureMediaSettingsByBuffer_Context, kModel, settings.c_str(), 0U,
+                                 context) == TAVRIN_OK;
+        };
+        sweep([&](Shortage& shortage) {
+            Shortage none;
+            EXPECT_EQ(TAVRIN_CreateContext("1", kModel, &context), TAVRIN_OK);
+            folder.write(kActiveFile, "former");
+            if (!reconfigure(shortage)) {
+                EXPECT_EQ(folder.read(kActiveFile), "former");
+                EXPECT_TRUE(reconfigure(none));
+            }
+            const std::string offered = printerInfoXml(none, kModel).value();
+            EXPECT_THAT(offered, HasSubstr("Canvas"));
+            const std::string outcome = offered + folder.read(kActiveFile) + folder.read(kBackupFile);
+            EXPECT_EQ(TAVRIN_DeleteContext(&context), TAVRIN_OK);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3)
+                << "a file is left beside the database, the log and its configuration";
+            return outcome;
+        });
+    }
+
+private:
+    std::string m_buffer = std::string(6 << 20, '\0');
+};
+
+TEST_P(OutOfMemory, InAPcl3guiVltraJob)
+{
+    expectJobToSurvive(TRasterLangID::PCL3GUI_VLTRA, interleaved("RGB", Kovra));
+}
+
+TEST_P(OutOfMemory, InAPcl3guiGlmrJob)
+{
+    expectJobToSurvive(TRasterLangID::PCL3GUI_GLMR, interleaved("BGRX", Taos));
+}
+
+TEST_P(OutOfMemory, InAnRtlJob)
+{
+    expectJobToSurvive(TRasterLangID::RTL_VLTRA, interleaved("RGB", Adaptative));
+}
+
+TEST_P(OutOfMemory, InAnIndustrialJob)
+{
+    expectJobToSurvive(TRasterLangID::RASTER_OSTREL, bitPlanes("KCMY", OSTREL));
+}
+
+// The context must be of use after it has failed to load a second printer.
+TEST_P(OutOfMemory, InAQueryThatLoadsItsPrinter)
+{
+    writeDatabase("quorel.dat", lean(databaseDocument({PrinterBuilder("Other"), PrinterBuilder()})));
+    const char* conditions = "<Conditions><RasterLang>PCL3GUI_VLTRA</RasterLang></Conditions>";
+    sweep([&](Shortage& shortage) {
+        Shortage none;
+        EXPECT_EQ(TAVRIN_CreateContext("1", kModel, &context), TAVRIN_OK);
+        Outcome document = printerInfoXml(shortage, "Other", conditions);
+        if (!document) {
+            document = printerInfoXml(none, "Other", conditions);
+            EXPECT_TRUE(document);
+        }
+        TAVRIN_DeleteContext(&context);
+        return document;
+    });
+}
+
+// A release list that cannot be read must not pass for one that lacks the printer.
+TEST_P(OutOfMemory, InListingThePrinters)
+{
+    writeDatabase("quorel.dat", lean(PrinterBuilder().alias("Other").disabled().document()));
+    writeDatabase("enablePrinterList.dat", "<List><Printers><a>Test Printer</a><a>Other</a></Printers></List>");
+    // That file lies beside the module, and the folder of an unknown module is the current one.
+    const auto module = std::exchange(libraryData.m_hModule, this);
+    const std::filesystem::path formerFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    sweep([&](Shortage& shortage) -> Outcome {
+        uint32_t count = 0;
+        if (shortage.call(TAVRIN_QuerySupportedPrinters, nullptr, &count, nullptr) != TAVRIN_OK) {
+            return std::nullopt;
+        }
+        EXPECT_EQ(count, 2U);
+        return "";
+    });
+    std::filesystem::current_path(formerFolder);
+    libraryData.m_hModule = module;
+}
+
+// It sets logging up, and is the only one to read the active file: the base file's printer must not stand in for that.
+TEST_P(OutOfMemory, InTheFirstCallOfAProcess)
+{
+    writeDatabase("quorel.dat", lean(PrinterBuilder().document()));
+    const std::string active = lean(PrinterBuilder().standardMode({{"mediaTypeId", "Canvas"}}).document());
+    sweep([&](Shortage& shortage) {
+        Shortage none;
+        writeDatabase(kActiveFile, active);
+        g_pLoggingState->m_bInitialized = false;
+        CXmlDatabaseHandler::firstDatabaseLoad = true;
+        if (shortage.call(TAVRIN_CreateContext, "1", kModel, &context) != TAVRIN_OK) {
+            EXPECT_EQ(TAVRIN_CreateContext("1", kModel, &context), TAVRIN_OK);
+        }
+        const Outcome document = printerInfoXml(none, kModel);
+        EXPECT_THAT(document.value_or(""), HasSubstr("Canvas"));
+        TAVRIN_DeleteContext(&context);
+        return document;
+    });
+}
+
+TEST_P(OutOfMemory, InAReconfiguration)
+{
+    expectReconfigurationToSurvive(PrinterBuilder());
+}
+
+TEST_P(OutOfMemory, InAReconfigurationOfAPlatformVariant)
+{
+    expectReconfigurationToSurvive(PrinterBuilder().with(Capability::HasInkSetSupport));
+}
+
+// The one export that reads with expat.
+TEST_P(OutOfMemory, InReplacingTheDatabase)
+{
+    const std::string replacement = encodeDatImage(PrinterBuilder().document()).value();
+    sweep([&](Shortage& shortage) -> Outcome {
+        folder.write("quorel.dat", "former");
+        folder.write("quorel_backup.dat", replacement);
+        const ApiResultCode result = shortage.call(TAVRIN_ReplaceConfigurationFile);
+        libraryData.m_bInitialized = false;
+        const auto database = std::exchange(libraryData.m_pConfigInfo, nullptr);
+        EXPECT_EQ(database != nullptr, result == TAVRIN_OK);
+        EXPECT_EQ(folder.read("quorel.dat"), folder.has("quorel_backup.dat") ? "former" : replacement);
+        return database != nullptr ? database->m_printerModels.front().name : Outcome();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, OutOfMemory, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Logged" : "NotLogged"; });
+
+} // namespace
+} // namespace quorel::test
