@@ -1,11 +1,11 @@
 #include "compression/compressor_factory.h"
 
-#include "compression/adaptative_compressor.h"
-#include "compression/delta_compressor.h"
+#include "compression/byte/adaptative_compressor.h"
+#include "compression/byte/delta_compressor.h"
+#include "compression/byte/rle_compressor.h"
+#include "compression/byte/tiff_compressor.h"
 #include "compression/pixel/kovra_compressor.h"
 #include "compression/pixel/pixel_compressor.h"
-#include "compression/rle_compressor.h"
-#include "compression/tiff_compressor.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace quorel {
 namespace {
 
 // A record gets those of the settings that it has a field for; its other fields keep their defaults.
-template <class Compressor, class Record>
+template <typename Compressor, typename Record>
 std::unique_ptr<ICompressor> make(const CRasterFormat& format, uint32_t totalWidth,
                                   [[maybe_unused]] const CompressorSettings& settings)
 {

@@ -13,6 +13,9 @@ namespace quorel {
 
 inline constexpr size_t kOvershoot = 64;
 
+// In a chain of count bytes, this one says that another follows.
+inline constexpr size_t kChainStep = 255;
+
 // Two bytes as they lie in memory.
 constexpr uint16_t pairOf(size_t first, uint8_t second)
 {
@@ -41,10 +44,13 @@ inline uint8_t* putPairs(uint8_t* out, size_t count, uint8_t first, uint8_t seco
     return end;
 }
 
-inline uint8_t* putCopies(uint8_t* out, size_t count, uint8_t value)
+// What a count has beyond its field in the command byte: a byte of kChainStep for each whole one, then the remainder.
+inline uint8_t* putChain(uint8_t* out, size_t rest)
 {
-    putPairs(out, (count + 1) / 2, value, value);
-    return out + count;
+    const size_t steps = rest / kChainStep;
+    putPairs(out, (steps + 1) / 2, kChainStep, kChainStep);
+    out[steps] = static_cast<uint8_t>(rest % kChainStep);
+    return out + steps + 1;
 }
 
 // Reads nothing beyond the row.

@@ -1,8 +1,8 @@
 #include "pdls/raster_context.h"
 
 #include "common/log.h"
+#include "compression/byte/tiff_compressor.h"
 #include "compression/compressor_factory.h"
-#include "compression/tiff_compressor.h"
 
 #include <algorithm>
 #include <new>

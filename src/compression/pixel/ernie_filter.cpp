@@ -1,7 +1,8 @@
 #include "compression/pixel/ernie_filter.h"
 
+#include "compression/set_up.h"
+
 #include <algorithm>
-#include <new>
 
 namespace quorel {
 namespace {
@@ -24,15 +25,12 @@ bool CErnieFilter::Init(const CRasterFormat& format, uint32_t widthPixels, Pixel
     m_width = widthPixels;
     m_ppLines = ring;
     m_level = record->filterLevel;
-    try {
+    return setUpOrEnd(*this, [&] {
         const BitRow columnPairs(m_width / 2);
         m_candidates = {BitRow(m_width / kGroupColumns), {columnPairs, columnPairs}};
         m_twins.fill(columnPairs);
-    } catch (const std::bad_alloc&) {
-        End();
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 uint32_t CErnieFilter::PushLine(bool isWhite)

@@ -3,7 +3,7 @@
 #include "compression/pixel/pixel_line.h"
 #include "compression/simd/filter_kernel.h"
 
-#include <span>
+#include <array>
 
 namespace quorel {
 

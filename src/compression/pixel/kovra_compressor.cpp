@@ -1,6 +1,7 @@
 #include "compression/pixel/kovra_compressor.h"
 
-#include <new>
+#include "compression/set_up.h"
+
 #include <utility>
 
 namespace quorel {
@@ -15,37 +16,32 @@ template <typename Normalizer, typename Encoder>
 bool KovraPipeline<Normalizer, Encoder>::Init(bool compress, const CRasterFormat& format, uint32_t totalWidth,
                                               const _ICompressorData* data)
 {
+    return compress && setUpOrEnd(*this, [&] { return setUp(format, totalWidth, data); });
+}
+
+template <typename Normalizer, typename Encoder>
+bool KovraPipeline<Normalizer, Encoder>::setUp(const CRasterFormat& format, uint32_t totalWidth,
+                                               const _ICompressorData* data)
+{
     const auto* record = dynamic_cast<const SetUpData*>(data);
     if (record == nullptr || !m_normalizer.Init(format, totalWidth, nullptr)) {
         return false;
     }
     const CRasterFormat& normalized = m_normalizer.GetNormalizedRasterFormat();
+
+    // The encoder comes first, since it vouches for the width.
     PixelCompressor::SetUpData encoderData;
     encoderData.seedRowFill = record->seedRowFill;
+    if (!m_compressor.Init(true, normalized, totalWidth, &encoderData)) {
+        return false;
+    }
+    for (PixelLine& line : m_pLines) {
+        line = PixelLine(totalWidth);
+    }
     CErnieFilter::_TErnieFilterData filterData;
     filterData.filterLevel = record->filterLevel;
     filterData.filterMode = m_compressor.coding();
-
-    // The encoder comes first, since it vouches for the width.
-    if (m_compressor.Init(compress, normalized, totalWidth, &encoderData) && allocateLines(totalWidth) &&
-        m_filter.Init(normalized, totalWidth, m_pLines.data(), &filterData)) {
-        return true;
-    }
-    End();
-    return false;
-}
-
-template <typename Normalizer, typename Encoder>
-bool KovraPipeline<Normalizer, Encoder>::allocateLines(uint32_t width)
-{
-    try {
-        for (PixelLine& line : m_pLines) {
-            line = PixelLine(width);
-        }
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return m_filter.Init(normalized, totalWidth, m_pLines.data(), &filterData);
 }
 
 template <typename Normalizer, typename Encoder>

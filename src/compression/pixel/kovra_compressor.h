@@ -26,7 +26,7 @@ public:
 private:
     static constexpr size_t kRingSize = CErnieFilter::kLinesPerBand;
 
-    bool allocateLines(uint32_t width);
+    bool setUp(const CRasterFormat& format, uint32_t totalWidth, const _ICompressorData* data);
 
     std::array<PixelLine, kRingSize> m_pLines;
     size_t m_readIndex = 0;
@@ -45,13 +45,13 @@ extern template class KovraPipeline<CTaosNormalizer, CTaosCompressor>;
 // The printer sees Bert rows.
 class CKovraCompressor final : public KovraPipeline<CBertNormalizer, CBertCompressor> {
 public:
-    using _TKovraCompressorData = SetUpData;
+    struct _TKovraCompressorData : SetUpData {};
 };
 
 // The printer sees Taos rows.
 class CKovra2Compressor final : public KovraPipeline<CTaosNormalizer, CTaosCompressor> {
 public:
-    using _TKovra2CompressorData = SetUpData;
+    struct _TKovra2CompressorData : SetUpData {};
 };
 
 } // namespace quorel

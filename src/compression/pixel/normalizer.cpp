@@ -1,9 +1,8 @@
 #include "compression/pixel/normalizer.h"
 
-#include "compression/pixel_formats.h"
+#include "compression/pixel/pixel_formats.h"
+#include "compression/simd/byte_kernels.h"
 #include "compression/simd/pixel_kernels.h"
-
-#include <cstring>
 
 namespace quorel {
 
@@ -47,8 +46,7 @@ bool PixelNormalizer::isBlank(const uint8_t* source) const
     uint32_t first = 0;
     convert(source, 1, &first);
     const size_t pixelBytes = m_pConversion->inputPixelBytes();
-    return first == m_layout->white(m_coding) &&
-           std::memcmp(source, source + pixelBytes, (m_width - 1) * pixelBytes) == 0;
+    return first == m_layout->white(m_coding) && isFlat({source, m_width * pixelBytes}, pixelBytes);
 }
 
 void PixelNormalizer::convert(const uint8_t* source, size_t width, uint32_t* destination) const

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "compression/compressor.h"
 #include "compression/pixel/pixel_line.h"
 #include "compression/pixel/pixel_row_encoder.h"
+#include "compression/single_row_compressor.h"
 
 #include <optional>
-#include <vector>
 
 namespace quorel {
 
 // Encodes rows of BGRX, XRGB, CMYK or KCMY pixels against the row before: all of Bert and Taos but the choice
 // between them.
-class PixelCompressor : public ICompressor {
+class PixelCompressor : public SingleRowCompressor {
 public:
     struct SetUpData : _ICompressorData {
         std::span<uint8_t> pOutputBuffer; // the caller's, of GetMaxCompressedSize bytes; empty for one of its own
@@ -20,11 +19,8 @@ public:
         bool updateSeedRow = true;    // false leaves the caller's seed row alone, and unfilled
     };
 
-    uint32_t GetMaxCompressedSize(uint32_t inputBytes) const override;
-    bool Init(bool compress, const CRasterFormat& format, uint32_t totalWidth, const _ICompressorData* data) override;
+    uint32_t GetMaxCompressedSize(uint32_t inputBytes) const final { return grownSize(inputBytes, kGrowthPercent); }
     RowResult CompressRow(std::span<const uint8_t> row, uint32_t plane) override;
-    std::span<const uint8_t> GetCompressedRow() override;
-    int GetNumCompressedAvailableRows() const override { return m_compressedLength ? 1 : 0; }
     bool End() override;
 
     // CompressRow without the copy: `line` becomes the seed row, which must be the compressor's own, and the caller
@@ -40,17 +36,17 @@ protected:
     explicit PixelCompressor(PixelCoding coding) : m_coding(coding) {}
 
 private:
+    static constexpr uint32_t kGrowthPercent = 115;
+
+    bool setUp(const CRasterFormat& format, uint32_t totalWidth, const _ICompressorData* data) final;
     bool compressIfChanged(const uint8_t* row);
 
     PixelCoding m_coding;
     size_t m_width = 0;
     std::optional<PixelRowEncoder> m_encoder;
-    std::vector<uint8_t> m_ownOutputBuffer;
     PixelLine m_ownSeedRow;
-    uint8_t* m_pOutputBuffer = nullptr;
     uint32_t* m_pSeedRow = nullptr;
     bool m_bUpdateSeedRow = true;
-    std::optional<size_t> m_compressedLength; // of the row that waits to be fetched
 };
 
 // Gives a pixel as a 2-byte difference where that fits, and loses bit 0 of blue or yellow.

@@ -1,6 +1,6 @@
 #include "compression/pixel/pixel_layout.h"
 
-#include "compression/pixel_formats.h"
+#include "compression/pixel/pixel_formats.h"
 
 #include <utility>
 

@@ -17,7 +17,6 @@ constexpr size_t kFullSeedCount = 3;
 constexpr size_t kFullLength = 7;
 constexpr size_t kShortestRun = 2;
 constexpr size_t kShortestLiteral = 1;
-constexpr size_t kChainStep = 255; // this byte says that another follows
 
 // Writes the commands of one row.
 struct CommandWriter {
@@ -59,11 +58,8 @@ struct CommandWriter {
 
     void extension(size_t count, size_t fullField)
     {
-        const size_t rest = count - std::min(count, fullField);
-        out = putCopies(out, rest / kChainStep, kChainStep);
         // Written in any case and kept if wanted, which is cheaper than a branch that cannot be predicted.
-        *out = static_cast<uint8_t>(rest % kChainStep);
-        out += count >= fullField ? 1 : 0;
+        out = putChain(out, count - std::min(count, fullField)) - (count < fullField ? 1 : 0);
     }
 
     void data(size_t from, size_t to)
@@ -111,7 +107,7 @@ void PixelRowEncoder::copyChanges(const uint8_t* row, uint32_t* seed) const
     // The last word is that of the last pixel, and the only one that can be short.
     const std::span words(m_scan.changed.data(), m_scan.changedCount);
     for (const FlagWord& word : words.first(words.size() - 1)) {
-        std::memcpy(seed + word.first, row + word.first * kPixelBytes, FlagWord::kPixels * kPixelBytes);
+        std::memcpy(seed + word.first, row + word.first * kPixelBytes, kWordBits * kPixelBytes);
     }
     const size_t rest = words.back().first;
     std::memcpy(seed + rest, row + rest * kPixelBytes, (m_width - rest) * kPixelBytes);

@@ -2,7 +2,8 @@
 // branches that cannot be predicted, so the commands are worked out for 64 pixels at once and then read off.
 #pragma once
 
-#include <bit>
+#include "compression/bit_words.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,8 +12,6 @@ namespace quorel {
 
 // Bit n stands for pixel `first` + n.
 struct FlagWord {
-    static constexpr size_t kPixels = 64;
-
     uint64_t bits;
     size_t first;
 };
@@ -25,7 +24,7 @@ struct RowScan {
     size_t changedCount = 0;
 
     // With room for the position after the row, and for the word that is read ahead.
-    explicit RowScan(size_t width) : starts(width / FlagWord::kPixels + 2), ends(starts), changed(starts) {}
+    explicit RowScan(size_t width) : starts(width / kWordBits + 2), ends(starts), changed(starts) {}
 };
 
 // Reads the positions off a list. Its user knows when to stop.
@@ -35,8 +34,7 @@ public:
 
     size_t next()
     {
-        const size_t position = m_word->first + std::countr_zero(m_unread);
-        m_unread &= m_unread - 1;
+        const size_t position = m_word->first + takeLowestBit(m_unread);
         const uint64_t exhausted = m_unread == 0 ? 1 : 0;
         m_unread |= m_word[1].bits & -exhausted;
         m_word += exhausted;
@@ -64,16 +62,15 @@ public:
         const uint64_t runGoesOn = (repeated + origins + m_runCarry) ^ repeated ^ origins;
         const uint64_t covered = changed | runGoesOn;
         const uint64_t literal = changed & ~repeated & ~runGoesOn;
-        const uint64_t goesOn = runGoesOn | (literal & (literal << 1 | m_literalCarry));
+        const uint64_t goesOn = runGoesOn | (literal & bitsToTheLeft(literal, m_literalBefore, 1));
 
         append(m_starts, {covered & ~goesOn, first});
-        append(m_ends, {(covered << 1 | m_coveredCarry) & ~goesOn, first});
+        append(m_ends, {bitsToTheLeft(covered, m_coveredBefore, 1) & ~goesOn, first});
         append(m_changed, {changed, first});
 
-        constexpr size_t kTop = FlagWord::kPixels - 1;
-        m_runCarry = (covered & repeated) >> kTop;
-        m_literalCarry = literal >> kTop;
-        m_coveredCarry = covered >> kTop;
+        m_runCarry = (covered & repeated) >> (kWordBits - 1);
+        m_literalBefore = literal;
+        m_coveredBefore = covered;
     }
 
     void finish() { m_scan.changedCount = m_changed - m_scan.changed.data(); }
@@ -89,10 +86,10 @@ private:
     FlagWord* m_starts;
     FlagWord* m_ends;
     FlagWord* m_changed;
-    // What the last pixel of one word means for the first of the next.
+    // From the word before.
     uint64_t m_runCarry = 0;
-    uint64_t m_literalCarry = 0;
-    uint64_t m_coveredCarry = 0;
+    uint64_t m_literalBefore = 0;
+    uint64_t m_coveredBefore = 0;
 };
 
 } // namespace quorel

@@ -1,7 +1,6 @@
 #include "compression/simd/filter_kernel.h"
 
 #include <algorithm>
-#include <bit>
 
 // Highway includes this file once more for each processor target.
 #undef HWY_TARGET_INCLUDE
@@ -164,8 +163,8 @@ private:
             const PixelMask inked =
                 hn::And(unlessWhite(upper.column[right]).formed, unlessWhite(lower.column[right]).formed);
             const PixelMask merged = hn::Or(pair.column[left].formed, pair.column[right].formed);
-            for (uint64_t lanes = bitsOf(hn::AndNot(merged, inked)); lanes != 0; lanes &= lanes - 1) {
-                unmerged.set((x + std::countr_zero(lanes) * kGroupColumns + left) / 2);
+            for (uint64_t lanes = bitsOf(kPixels, hn::AndNot(merged, inked)); lanes != 0;) {
+                unmerged.set((x + takeLowestBit(lanes) * kGroupColumns + left) / 2);
             }
         }
         pair.whole = merge(pair.half[0], pair.half[1], m_level / 4);
@@ -205,13 +204,11 @@ private:
         m_wholeValues[0] = m_wholeValues[kLanes];
         hn::StoreU(whole.value, kPixels, &m_wholeValues[1]);
         const uint64_t close =
-            bitsOf(isCloser(hn::LoadU(kPixels, m_wholeValues.data()), whole.value, m_level / 16 + 1));
-        const uint64_t formed = bitsOf(whole.formed);
+            bitsOf(kPixels, isCloser(hn::LoadU(kPixels, m_wholeValues.data()), whole.value, m_level / 16 + 1));
+        const uint64_t formed = bitsOf(kPixels, whole.formed);
         const uint64_t joinable = close & formed & (formed << 1 | m_formedBefore);
         m_formedBefore = formed >> (kLanes - 1);
-
-        const size_t group = x / kGroupColumns;
-        m_candidates.joinable.words()[group / BitRow::kWordBits] |= joinable << group % BitRow::kWordBits;
+        m_candidates.joinable.setFrom(x / kGroupColumns, joinable);
     }
 
     const ColorMetric m_metric;

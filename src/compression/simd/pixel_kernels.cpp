@@ -1,8 +1,7 @@
 #include "compression/simd/pixel_kernels.h"
 
 #include "compression/output_bytes.h"
-
-#include <hwy/cache_control.h>
+#include "compression/simd/read_ahead.h"
 
 #include <algorithm>
 #include <array>
@@ -28,35 +27,16 @@ constexpr size_t kShortCodeBytes = 2;
 constexpr size_t kBlockPixels = 4;
 using Shuffle = std::array<uint8_t, kBlockPixels * kPixelBytes>;
 
-// A host's row comes from main memory, much faster when it is asked for well ahead of its use.
-class ReadAhead {
-public:
-    ReadAhead(const uint8_t* row, size_t size) : m_row(row), m_size(size) { fetch(0, std::min(size, kDistance)); }
-
-    // The bytes that are about to be used, all within the row.
-    HWY_INLINE void reaching(size_t from, size_t count) const
-    {
-        fetch(std::min(from + kDistance, m_size - count), count);
-    }
-
-private:
-    static constexpr size_t kDistance = 8192;
-    static constexpr size_t kCacheLine = 64;
-
-    HWY_INLINE void fetch(size_t from, size_t count) const
-    {
-        for (size_t n = 0; n < count; n += kCacheLine) {
-            hwy::Prefetch(m_row + from + n);
-        }
-    }
-
-    const uint8_t* m_row;
-    size_t m_size;
-};
+HWY_INLINE auto startReading(const uint8_t* row, size_t size)
+{
+    const ReadAhead<8192> readAhead(row, size);
+    readAhead.start();
+    return readAhead;
+}
 
 void maskPixels(const uint8_t* row, size_t width, uint32_t mask, uint32_t* out)
 {
-    const ReadAhead readAhead(row, width * kPixelBytes);
+    const auto readAhead = startReading(row, width * kPixelBytes);
     size_t x = 0;
     for (; x + kLanes <= width; x += kLanes) {
         readAhead.reaching(x * kPixelBytes, kLanes * kPixelBytes);
@@ -80,7 +60,7 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
     }
     const auto gather = hn::SetTableIndices(kPixels, words.data());
     const Pixels spread = hn::LoadU(kPixels, bytes.data());
-    const ReadAhead readAhead(row, width * kNarrowPixelBytes);
+    const auto readAhead = startReading(row, width * kNarrowPixelBytes);
     for (; x * kNarrowPixelBytes + kLanes * kPixelBytes <= width * kNarrowPixelBytes; x += kLanes) {
         readAhead.reaching(x * kNarrowPixelBytes, kLanes * kNarrowPixelBytes);
         const Pixels narrow = hn::TableLookupLanes(loadPixels(row + x * kNarrowPixelBytes, 0), gather);
@@ -96,24 +76,24 @@ void widenPixels(const uint8_t* row, size_t width, size_t firstByte, uint32_t ma
 void scanRow(const uint8_t* row, const uint32_t* seed, size_t width, RowScan& scan)
 {
     CommandFinder finder(scan);
-    const ReadAhead readAhead(row, width * kPixelBytes);
+    const auto readAhead = startReading(row, width * kPixelBytes);
     size_t x = 0;
-    for (; x + FlagWord::kPixels + 1 < width; x += FlagWord::kPixels) {
-        readAhead.reaching(x * kPixelBytes, FlagWord::kPixels * kPixelBytes);
+    for (; x + kWordBits + 1 < width; x += kWordBits) {
+        readAhead.reaching(x * kPixelBytes, kWordBits * kPixelBytes);
         uint64_t unchanged = 0;
         uint64_t repeated = 0;
-        for (size_t bit = 0; bit < FlagWord::kPixels; bit += kLanes) {
+        for (size_t bit = 0; bit < kWordBits; bit += kLanes) {
             const Pixels pixels = loadPixels(row, x + bit);
-            unchanged |= bitsOf(pixels == hn::LoadU(kPixels, seed + x + bit)) << bit;
-            repeated |= bitsOf(pixels == loadPixels(row, x + bit + 1)) << bit;
+            unchanged |= bitsOf(kPixels, pixels == hn::LoadU(kPixels, seed + x + bit)) << bit;
+            repeated |= bitsOf(kPixels, pixels == loadPixels(row, x + bit + 1)) << bit;
         }
         finder.add(x, ~unchanged, repeated);
     }
     // The last two pixels, which have rules of their own, and the position after them are always left for here.
-    for (; x <= width; x += FlagWord::kPixels) {
+    for (; x <= width; x += kWordBits) {
         uint64_t changed = 0;
         uint64_t repeated = 0;
-        for (size_t at = x; at < std::min(x + FlagWord::kPixels, width); ++at) {
+        for (size_t at = x; at < std::min(x + kWordBits, width); ++at) {
             changed |= uint64_t{at + 1 == width || pixelAt(row, at) != seed[at]} << (at - x);
             repeated |= uint64_t{at + 2 < width && pixelAt(row, at) == pixelAt(row, at + 1)} << (at - x);
         }
@@ -212,7 +192,7 @@ HWY_INLINE Codes bertCodes(Pixels pixels, Pixels seed, const PixelLayout& layout
     }
     // The second byte of a short form is never 0.
     const auto isShort = hn::AndNot((shortForm & splat(0xFF)) == splat(0), overflow == splat(0));
-    return {hn::IfThenElse(isShort, shortForm, longForm), bitsOf(isShort)};
+    return {hn::IfThenElse(isShort, shortForm, longForm), bitsOf(kPixels, isShort)};
 }
 
 // Writes the first `count` pixels of one vector.
@@ -224,8 +204,7 @@ HWY_INLINE uint8_t* writeVector(const uint8_t* pixels, const uint32_t* seed, siz
                             ? bertCodes(loadPixels(pixels, 0), hn::LoadU(kPixels, seed), kLayout)
                             : taosCodes(loadPixels(pixels, 0), kLayout);
     writeCodes<kSize>(codes.values, codes.isShort, out);
-    return out + count * kSize -
-           (kSize - kShortCodeBytes) * std::popcount(codes.isShort & ((uint64_t{1} << count) - 1));
+    return out + count * kSize - (kSize - kShortCodeBytes) * std::popcount(codes.isShort & lowBits(count));
 }
 
 template <const PixelLayout& kLayout, PixelCoding kCoding>

@@ -7,13 +7,12 @@
 #endif
 
 #include "compression/pixel/pixel_layout.h"
+#include "compression/simd/lanes-inl.h"
 
 #include <hwy/highway.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace quorel::HWY_NAMESPACE {
-
-namespace hn = hwy::HWY_NAMESPACE;
 
 using PixelTag = hn::ScalableTag<uint32_t>;
 using Pixels = hn::Vec<PixelTag>;
@@ -35,16 +34,6 @@ HWY_INLINE Pixels loadPixels(const uint8_t* row, size_t x)
 #else
     return hn::BitCast(kPixels, hn::LoadU(hn::Repartition<uint8_t, PixelTag>(), row + x * kPixelBytes));
 #endif
-}
-
-// Bit n stands for lane n.
-HWY_INLINE uint64_t bitsOf(PixelMask mask)
-{
-    uint8_t bytes[sizeof(uint64_t)] = {};
-    hn::StoreMaskBits(kPixels, mask, bytes);
-    uint64_t bits = 0;
-    std::memcpy(&bits, bytes, (kLanes + 7) / 8);
-    return bits;
 }
 
 } // namespace quorel::HWY_NAMESPACE

@@ -1,6 +1,6 @@
-#include "compression/rle_compressor.h"
+#include "compression/byte/rle_compressor.h"
 
-#include "compression/simd/byte_scans.h"
+#include "compression/simd/byte_kernels.h"
 
 namespace quorel {
 namespace {

@@ -1,6 +1,6 @@
-#include "compression/tiff_compressor.h"
+#include "compression/byte/tiff_compressor.h"
 
-#include "compression/simd/byte_scans.h"
+#include "compression/simd/byte_kernels.h"
 
 #include <algorithm>
 

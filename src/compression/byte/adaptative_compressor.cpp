@@ -1,6 +1,6 @@
-#include "compression/adaptative_compressor.h"
+#include "compression/byte/adaptative_compressor.h"
 
-#include "compression/simd/byte_scans.h"
+#include "compression/simd/byte_kernels.h"
 
 #include <algorithm>
 
@@ -60,19 +60,20 @@ bool CAdaptativeCompressor::End()
     m_deltaCompressor.End();
     m_ppSeedRows = SeedRows();
     m_lastRows = std::vector<LastRow>();
-    return RowCompressor::End();
+    return ByteCompressor::End();
 }
 
-bool CAdaptativeCompressor::setUp(const Block& block, const _ICompressorData* data)
+bool CAdaptativeCompressor::setUpBlock(const Block& block, const _ICompressorData* data)
 {
     const auto* record = dynamic_cast<const _TAdaptativeCompressorData*>(data);
-    if (record == nullptr || !setUpOutput(block, {})) {
+    const SetUpData ownBufferAndNoLimit;
+    if (record == nullptr || !ByteCompressor::setUpBlock(block, &ownBufferAndNoLimit)) {
         return false;
     }
     m_ppSeedRows = makeSeedRows(block.geometry, record->seedRowFill);
     m_lastRows.resize(m_ppSeedRows.size());
 
-    const auto initMember = [&](ICompressor& member, OutputData&& memberData, uint32_t ratioLimit) {
+    const auto initMember = [&](ICompressor& member, SetUpData&& memberData, uint32_t ratioLimit) {
         memberData.ratioLimit = ratioLimit;
         memberData.pOutputBuffer = m_pOutputBuffer;
         return member.Init(true, block.format, block.totalWidth, &memberData);

@@ -1,39 +1,36 @@
-#include "compression/simd/byte_scans.h"
+#include "compression/simd/byte_kernels.h"
+
+#include "compression/bit_words.h"
+#include "compression/simd/read_ahead.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 // Highway includes this file once more for each processor target.
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "compression/simd/byte_scans.cpp"
-#include <hwy/cache_control.h>
+#define HWY_TARGET_INCLUDE "compression/simd/byte_kernels.cpp"
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
+
+// Must follow foreach_target.h.
+#include "compression/simd/lanes-inl.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace quorel::HWY_NAMESPACE {
 namespace {
 
-namespace hn = hwy::HWY_NAMESPACE;
 using Kind = StretchScan::Kind;
 
 // Bytes are compared a block at a time, which gives a word with one bit for each, the first byte's lowest.
-constexpr size_t kBlock = 64;
+constexpr size_t kBlock = kWordBits;
 // Wider vectors than these are slower here: at a row's alignment, each of their loads would straddle two cache lines.
 constexpr hn::CappedTag<uint8_t, 32> kBytes;
 
 // And a word with one bit for each block sums up a window.
-constexpr size_t kBlocksInWindow = 64;
+constexpr size_t kBlocksInWindow = kWordBits;
 constexpr hn::CappedTag<uint64_t, kBlocksInWindow> kWords;
 static_assert(StretchScan::kWindow == kBlocksInWindow * kBlock);
-
-template <class Tag>
-HWY_INLINE uint64_t bitsOf(Tag tag, hn::Mask<Tag> mask)
-{
-    uint64_t bits = 0;
-    hn::StoreMaskBits(tag, mask, reinterpret_cast<uint8_t*>(&bits));
-    return bits;
-}
 
 HWY_INLINE uint64_t equalBits(const uint8_t* a, const uint8_t* b)
 {
@@ -69,12 +66,9 @@ struct Comparison {
     {}
 
     HWY_INLINE size_t restAt() const { return size - size % kBlock; }
-    HWY_INLINE void fetchAhead(size_t at) const { hwy::Prefetch(row + std::min(at + StretchScan::kWindow, size)); }
+    HWY_INLINE void fetchAhead(size_t at) const { ReadAhead<StretchScan::kWindow>(row, size).reaching(at, kBlock); }
     HWY_INLINE uint64_t block(size_t at) const { return ofKind(equalBits(row + at, other + at)); }
-    HWY_INLINE uint64_t rest() const
-    {
-        return ofKind(equalBitsOfRest(row, other, size)) & ((uint64_t{1} << size % kBlock) - 1);
-    }
+    HWY_INLINE uint64_t rest() const { return ofKind(equalBitsOfRest(row, other, size)) & lowBits(size % kBlock); }
     static HWY_INLINE uint64_t ofKind(uint64_t equal) { return kWithSeed ? ~equal : equal; }
 
     const uint8_t* row;
@@ -88,7 +82,7 @@ struct Block {
     uint64_t before;
 
     // For each byte, the bit of the byte that lies `distance` before it.
-    HWY_INLINE uint64_t earlier(int distance) const { return bits << distance | before >> (kBlock - distance); }
+    HWY_INLINE uint64_t earlier(size_t distance) const { return bitsToTheLeft(bits, before, distance); }
 };
 
 // Where stretches begin and end in a block.
@@ -132,14 +126,6 @@ HWY_INLINE Marks markChanges(const Block& block, uint64_t beginsBefore)
     return {begins, previous & (~block.bits | begins)};
 }
 
-// Takes the lowest mark and gives its place in the block, or some other number if there is none.
-HWY_INLINE size_t takeMark(uint64_t& marks)
-{
-    const size_t place = hwy::Num0BitsBelowLS1Bit_Nonzero64(marks | uint64_t{1} << (kBlock - 1));
-    marks &= marks - 1;
-    return place;
-}
-
 // Going in fixed steps, past the last mark if need be, spares the processor most of its wrong guesses.
 template <Kind kKind>
 HWY_INLINE void writeStretches(Marks marks, size_t at, Stretch* begun, Stretch* ended)
@@ -149,8 +135,8 @@ HWY_INLINE void writeStretches(Marks marks, size_t at, Stretch* begun, Stretch* 
     constexpr size_t kEndMarkedEarly = kKind == Kind::Change ? 0 : 1;
     do {
         for (size_t i = 0; i < kStep; ++i) {
-            (begun++)->begin = static_cast<uint32_t>(at + takeMark(marks.begins) - kBeginMarkedLate);
-            (ended++)->end = static_cast<uint32_t>(at + takeMark(marks.ends) + kEndMarkedEarly);
+            (begun++)->begin = static_cast<uint32_t>(at + takeLowestBit(marks.begins) - kBeginMarkedLate);
+            (ended++)->end = static_cast<uint32_t>(at + takeLowestBit(marks.ends) + kEndMarkedEarly);
         }
     } while ((marks.begins | marks.ends) != 0);
 }
@@ -215,14 +201,14 @@ void scanWindowFor(StretchScan::State& saved, Stretch* stretches)
     WindowBits window;
     const size_t count = compareWindow<kKind>(state, window);
     for (uint64_t blocks = blocksWorthMarking<kKind>(window, count); blocks != 0;) {
-        const size_t number = takeMark(blocks);
+        const size_t number = takeLowestBit(blocks);
         const size_t at = windowAt + number * kBlock;
         const Block block{window[number + 1], window[number]};
         const Marks marks = kKind == Kind::Change ? markChanges(block, state.lastBegins) : markRuns<kKind>(block);
         writeStretches<kKind>(marks, at, stretches + state.begun, stretches + state.ended);
         state.lastBegins = marks.begins;
-        state.begun += hwy::PopCount(marks.begins);
-        state.ended += hwy::PopCount(marks.ends);
+        state.begun += std::popcount(marks.begins);
+        state.ended += std::popcount(marks.ends);
         if (kKind == Kind::Change && state.updatesSeed) {
             copyBlock(state.row.subspan(at), state.seed + at);
         }
@@ -248,9 +234,9 @@ size_t countRuns(std::span<const uint8_t> row)
     size_t repeats = 0;
     for (size_t at = 0; at < comparison.restAt(); at += kBlock) {
         comparison.fetchAhead(at);
-        repeats += hwy::PopCount(comparison.block(at));
+        repeats += std::popcount(comparison.block(at));
     }
-    return row.size() - repeats - hwy::PopCount(comparison.rest());
+    return row.size() - repeats - std::popcount(comparison.rest());
 }
 
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
@@ -262,7 +248,7 @@ size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
     for (size_t at = 0; at <= comparison.restAt(); at += kBlock) {
         block = {at < comparison.restAt() ? comparison.block(at) : comparison.rest(), block.bits};
         begins = markChanges(block, begins).begins;
-        size += hwy::PopCount(block.bits) + hwy::PopCount(begins);
+        size += std::popcount(block.bits) + std::popcount(begins);
     }
     return size;
 }
@@ -278,9 +264,9 @@ HWY_EXPORT(countRuns);
 HWY_EXPORT(leastDeltaSize);
 HWY_EXPORT(scanWindow);
 
-bool isFlat(std::span<const uint8_t> row)
+bool isFlat(std::span<const uint8_t> row, size_t unitBytes)
 {
-    return row.empty() || std::memcmp(row.data(), row.data() + 1, row.size() - 1) == 0;
+    return row.size() <= unitBytes || std::memcmp(row.data(), row.data() + unitBytes, row.size() - unitBytes) == 0;
 }
 
 size_t countRuns(std::span<const uint8_t> row)

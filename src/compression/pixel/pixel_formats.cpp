@@ -1,4 +1,4 @@
-#include "compression/pixel_formats.h"
+#include "compression/pixel/pixel_formats.h"
 
 #include <string_view>
 

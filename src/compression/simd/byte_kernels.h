@@ -1,4 +1,5 @@
-// The wide scans under the run-length, PackBits and delta-row encoders. They read nothing outside their arguments.
+// The wide loops of the run-length, PackBits and delta-row encoders, on the best vectors that the processor has.
+// Rows may lie at any alignment, and nothing outside them is read.
 #pragma once
 
 #include <array>
@@ -11,8 +12,8 @@ namespace quorel {
 // The most bytes that one delta-row command replaces.
 inline constexpr size_t kLongestChange = 8;
 
-// Whether all bytes are equal. It stops at the first that is not.
-bool isFlat(std::span<const uint8_t> row);
+// Whether the row is its first `unitBytes` over and over. It stops at the first difference.
+bool isFlat(std::span<const uint8_t> row, size_t unitBytes = 1);
 
 // The runs of equal bytes that make up a row, a single byte being a run too.
 size_t countRuns(std::span<const uint8_t> row);

@@ -1,6 +1,6 @@
-#include "compression/delta_compressor.h"
+#include "compression/byte/delta_compressor.h"
 
-#include "compression/simd/byte_scans.h"
+#include "compression/simd/byte_kernels.h"
 
 #include <algorithm>
 
@@ -9,21 +9,17 @@ namespace {
 
 // A command byte holds the number of bytes to replace, less one, above five bits of offset.
 constexpr int kCountShift = 5;
-constexpr size_t kOffsetGoesOn = 31;
-constexpr size_t kOffsetByteGoesOn = 255;
+constexpr size_t kFullOffset = 31;
 
 uint8_t* putCommand(uint8_t* out, size_t offset, size_t count)
 {
     const size_t countField = (count - 1) << kCountShift;
-    if (offset < kOffsetGoesOn) [[likely]] {
+    if (offset < kFullOffset) [[likely]] {
         *out = static_cast<uint8_t>(countField | offset);
         return out + 1;
     }
-    *out++ = static_cast<uint8_t>(countField | kOffsetGoesOn);
-    const size_t rest = offset - kOffsetGoesOn;
-    out = putCopies(out, rest / kOffsetByteGoesOn, kOffsetByteGoesOn);
-    *out = static_cast<uint8_t>(rest % kOffsetByteGoesOn);
-    return out + 1;
+    *out++ = static_cast<uint8_t>(countField | kFullOffset);
+    return putChain(out, offset - kFullOffset);
 }
 
 } // namespace
@@ -65,13 +61,13 @@ bool CDeltaCompressor::End()
 {
     m_ppSeedRows = nullptr;
     m_ownSeedRows = SeedRows();
-    return RowCompressor::End();
+    return ByteCompressor::End();
 }
 
-bool CDeltaCompressor::setUp(const Block& block, const _ICompressorData* data)
+bool CDeltaCompressor::setUpBlock(const Block& block, const _ICompressorData* data)
 {
     const auto* record = dynamic_cast<const _TDeltaCompressorData*>(data);
-    if (record == nullptr || !setUpOutput(block, *record)) {
+    if (record == nullptr || !ByteCompressor::setUpBlock(block, record)) {
         return false;
     }
     m_bUpdateSeedRows = record->pSeedRows == nullptr || record->updateSeedRows;

@@ -1,7 +1,7 @@
-#include "compression/adaptative_compressor.h"
+#include "compression/byte/adaptative_compressor.h"
 #include "compression/compressor_factory.h"
-#include "compression/simd/byte_scans.h"
-#include "plain_row_encoders.h"
+#include "compression/simd/byte_kernels.h"
+#include "plain_byte_encoders.h"
 #include "support/raster_formats.h"
 #include "support/vector_targets.h"
 
@@ -36,7 +36,7 @@ std::unique_ptr<ICompressor> compressorFor(TCompressionMethod method, size_t row
     return makeCompressor(interleaved("K", method), static_cast<uint32_t>(rowBytes), {seedRowFill});
 }
 
-template <class Compressor, class Record>
+template <typename Compressor, typename Record>
 std::unique_ptr<ICompressor> limited(size_t rowBytes, uint32_t percent)
 {
     Record record;
@@ -79,7 +79,7 @@ void expectFirstRows(TCompressionMethod method, std::initializer_list<Example> e
     }
 }
 
-TEST(RowCompressors, RunLength)
+TEST(ByteCompressors, RunLength)
 {
     expectFirstRows(RLE, {
                              {{}, {}},
@@ -91,7 +91,7 @@ TEST(RowCompressors, RunLength)
                          });
 }
 
-TEST(RowCompressors, PackBits)
+TEST(ByteCompressors, PackBits)
 {
     expectFirstRows(TIFF, {
                               {{}, {}},
@@ -111,7 +111,7 @@ TEST(RowCompressors, PackBits)
                           });
 }
 
-TEST(RowCompressors, DeltaRow)
+TEST(ByteCompressors, DeltaRow)
 {
     expectFirstRows(Delta, {
                                {{}, {}},
@@ -123,7 +123,7 @@ TEST(RowCompressors, DeltaRow)
                            });
 }
 
-TEST(RowCompressors, RatioLimit)
+TEST(ByteCompressors, RatioLimit)
 {
     // Finished, this row would take 12 bytes, but the literal takes in the first zeros before it sees their run.
     EXPECT_EQ(send(*limitedTiff(100, 13), counting(11) + Bytes(89)), Sent(TIFF, std::nullopt));
@@ -140,7 +140,7 @@ TEST(RowCompressors, RatioLimit)
     EXPECT_EQ(send(*delta, {1, 2, 0, 0}), Sent(Delta, {{0x20, 1, 2}}));
 }
 
-TEST(RowCompressors, AdaptativeTakesTheFirstMethodThatFits)
+TEST(ByteCompressors, AdaptativeTakesTheFirstMethodThatFits)
 {
     const auto compressor = compressorFor(Adaptative, 100, 0xFF);
     Bytes row = counting(100);
@@ -157,7 +157,7 @@ TEST(RowCompressors, AdaptativeTakesTheFirstMethodThatFits)
     EXPECT_EQ(send(*compressorFor(Adaptative, 4), {5, 5, 5, 5}), Sent(RLE, {{3, 5}}));
 }
 
-TEST(RowCompressors, EachPlaneHasASeedRowOfItsOwnSize)
+TEST(ByteCompressors, EachPlaneHasASeedRowOfItsOwnSize)
 {
     for (const TCompressionMethod method : {Delta, Adaptative}) {
         CRasterFormat format = rasterFormat("KC", 8, TPlanar::Planar, method, 600);
@@ -170,7 +170,7 @@ TEST(RowCompressors, EachPlaneHasASeedRowOfItsOwnSize)
     }
 }
 
-TEST(RowCompressors, InitRefusals)
+TEST(ByteCompressors, InitRefusals)
 {
     for (const TCompressionMethod method : {RLE, TIFF, Delta, Adaptative}) {
         EXPECT_TRUE(hasCompressor(method));
@@ -276,7 +276,7 @@ void expectPlainEncodingAndRoundTrip(TCompressionMethod method, size_t size)
     });
 }
 
-TEST(RowCompressors, GeneratedRowsEqualThePlainEncodingOnEveryTargetAndDecode)
+TEST(ByteCompressors, GeneratedRowsEqualThePlainEncodingOnEveryTargetAndDecode)
 {
     for (const TCompressionMethod method : {RLE, TIFF, Delta, Adaptative}) {
         for (const size_t size : {1,   2,   3,   4,   8,   15,  16,   17,   33,   63,   64,   65,   66,   67,
@@ -288,7 +288,7 @@ TEST(RowCompressors, GeneratedRowsEqualThePlainEncodingOnEveryTargetAndDecode)
 }
 
 // Rows of 100 bytes meet every limit exactly; the longer ones do so with full literals and pairs.
-TEST(RowCompressors, GeneratedRowsAreAbandonedAtTheSameLimitsAsInThePlainEncoding)
+TEST(ByteCompressors, GeneratedRowsAreAbandonedAtTheSameLimitsAsInThePlainEncoding)
 {
     for (const size_t size : {100, 130, 256}) {
         RowGenerator generator(size, 0);
@@ -306,7 +306,7 @@ TEST(RowCompressors, GeneratedRowsAreAbandonedAtTheSameLimitsAsInThePlainEncodin
 }
 
 // The adaptive compressor rules methods out by these counts, so one too many would change its output.
-TEST(ByteScans, CountsAreExact)
+TEST(ByteKernels, CountsAreExact)
 {
     forEachVectorTarget([] {
         for (const size_t size : {1, 63, 64, 65, 129, 255}) {
@@ -321,7 +321,7 @@ TEST(ByteScans, CountsAreExact)
 }
 
 // The densest rows fill the scan's list of stretches and the output buffer to the brim.
-TEST(RowCompressors, WorstCaseRows)
+TEST(ByteCompressors, WorstCaseRows)
 {
     for (const TCompressionMethod method : {RLE, TIFF, Delta}) {
         for (const Bytes& pattern : {Bytes{1, 0}, Bytes{1, 1, 2, 2}, Bytes{1, 2, 2, 2}}) {

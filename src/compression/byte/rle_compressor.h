@@ -1,13 +1,13 @@
 #pragma once
 
-#include "compression/row_compressor.h"
+#include "compression/byte/byte_compressor.h"
 
 namespace quorel {
 
 // Run-length coding: pairs (count, value), each standing for count + 1 copies of the value.
-class CRLECompressor final : public RowCompressor {
+class CRLECompressor final : public ByteCompressor {
 public:
-    struct _TRLECompressorData : OutputData {};
+    struct _TRLECompressorData : SetUpData {};
 
     RowResult CompressRow(std::span<const uint8_t> row, uint32_t plane) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compression/row_compressor.h"
+#include "compression/byte/byte_compressor.h"
 
 namespace quorel {
 
@@ -10,9 +10,9 @@ using SeedRows = std::vector<std::vector<uint8_t>>;
 SeedRows makeSeedRows(const RowGeometry& geometry, uint8_t fill);
 
 // Delta row: commands that each skip bytes equal to the seed row's and then replace 1 to 8.
-class CDeltaCompressor final : public RowCompressor {
+class CDeltaCompressor final : public ByteCompressor {
 public:
-    struct _TDeltaCompressorData : OutputData {
+    struct _TDeltaCompressorData : SetUpData {
         uint8_t seedRowFill = 0;
         SeedRows* pSeedRows = nullptr; // the caller's, made by makeSeedRows; null for rows of its own
         bool updateSeedRows = true;    // false leaves filling and updating the caller's rows to the caller
@@ -22,7 +22,7 @@ public:
     bool End() override;
 
 private:
-    bool setUp(const Block& block, const _ICompressorData* data) override;
+    bool setUpBlock(const Block& block, const _ICompressorData* data) override;
 
     SeedRows m_ownSeedRows;
     SeedRows* m_ppSeedRows = nullptr;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "compression/delta_compressor.h"
-#include "compression/rle_compressor.h"
-#include "compression/tiff_compressor.h"
+#include "compression/byte/delta_compressor.h"
+#include "compression/byte/rle_compressor.h"
+#include "compression/byte/tiff_compressor.h"
 
 namespace quorel {
 
 // Sends each row as the first of PackBits, run-length and delta row that stays under its limit, or else as it is.
 // It keeps the seed rows itself, because every row is the seed of the next whichever method carried it.
-class CAdaptativeCompressor final : public RowCompressor {
+class CAdaptativeCompressor final : public ByteCompressor {
 public:
     struct _TAdaptativeCompressorData : _ICompressorData {
         uint8_t seedRowFill = 0;
@@ -24,7 +24,7 @@ private:
         bool flat = false; // one value fills the seed row
     };
 
-    bool setUp(const Block& block, const _ICompressorData* data) override;
+    bool setUpBlock(const Block& block, const _ICompressorData* data) override;
     RowResult choose(std::span<const uint8_t> row, uint32_t plane, bool flat);
 
     SeedRows m_ppSeedRows;

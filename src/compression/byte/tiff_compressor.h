@@ -1,14 +1,14 @@
 #pragma once
 
-#include "compression/row_compressor.h"
+#include "compression/byte/byte_compressor.h"
 
 namespace quorel {
 
 // PackBits: literals of 1 to 128 bytes after the byte (length - 1), and runs of 2 to 128 as (1 - length, value).
 // The printer fills a short row with zeros, so a run of them that ends the row is left out.
-class CTIFFCompressor final : public RowCompressor {
+class CTIFFCompressor final : public ByteCompressor {
 public:
-    struct _TTIFFCompressorData : OutputData {};
+    struct _TTIFFCompressorData : SetUpData {};
 
     // That of a row without runs: a count byte for each literal.
     static size_t longestEncodingOf(size_t rowBytes);
