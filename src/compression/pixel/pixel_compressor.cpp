@@ -2,7 +2,6 @@
 
 #include "compression/output_bytes.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -41,7 +40,7 @@ bool PixelCompressor::compressIfChanged(const uint8_t* row)
         return false;
     }
     uint8_t* const out = m_pOutputBuffer.data();
-    offer({out, m_encoder->encode(row, m_pSeedRow, out)}, method());
+    offer({out, m_encoder->EncodeRow(row, m_pSeedRow, out)}, method());
     return true;
 }
 
@@ -74,7 +73,7 @@ bool PixelCompressor::setUp(const CRasterFormat& format, uint32_t totalWidth, co
         return false;
     }
     if (m_bUpdateSeedRow) {
-        std::fill_n(m_pSeedRow, m_width, record->seedRowFill * 0x01010101U & layout->mask(m_coding));
+        m_encoder->InitSeedRow(m_pSeedRow, record->seedRowFill);
     }
     return true;
 }

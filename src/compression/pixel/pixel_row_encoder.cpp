@@ -80,11 +80,16 @@ Source sourceOf(const uint8_t* row, const uint32_t* seed, size_t x, uint32_t cac
 } // namespace
 
 PixelRowEncoder::PixelRowEncoder(const PixelLayout& layout, PixelCoding coding, size_t width)
-    : m_coding(coding), m_width(width), m_white(layout.white(coding)), m_cachedColor(m_white),
-      m_writePixels(pixelWriterFor(layout, coding)), m_scan(width)
+    : m_coding(coding), m_width(width), m_mask(layout.mask(coding)), m_white(layout.white(coding)),
+      m_cachedColor(m_white), m_writePixels(pixelWriterFor(layout, coding)), m_scan(width)
 {}
 
-uint8_t* PixelRowEncoder::encode(const uint8_t* row, const uint32_t* seed, uint8_t* out)
+void PixelRowEncoder::InitSeedRow(uint32_t* seed, uint8_t fill) const
+{
+    std::fill_n(seed, m_width, fill * 0x01010101U & m_mask);
+}
+
+uint8_t* PixelRowEncoder::EncodeRow(const uint8_t* row, const uint32_t* seed, uint8_t* out)
 {
     scanRow(row, seed, m_width, m_scan);
     return m_coding == PixelCoding::Bert ? writeCommands<PixelCoding::Bert>(row, seed, out)

@@ -16,11 +16,14 @@ public:
     // Throws std::bad_alloc.
     PixelRowEncoder(const PixelLayout& layout, PixelCoding coding, size_t width);
 
+    // Every byte becomes `fill`, less the bits that the coding does not carry.
+    void InitSeedRow(uint32_t* seed, uint8_t fill) const;
+
     // Both return the end of the encoded row, and may scribble on kOvershoot bytes beyond it.
-    uint8_t* encode(const uint8_t* row, const uint32_t* seed, uint8_t* out);
+    uint8_t* EncodeRow(const uint8_t* row, const uint32_t* seed, uint8_t* out);
     // For a row that is known to equal its seed row.
     uint8_t* encodeUnchanged(const uint32_t* seed, uint8_t* out);
-    // Makes the seed row equal to the row that was just given to `encode`.
+    // Makes the seed row equal to the row that was just given to EncodeRow.
     void copyChanges(const uint8_t* row, uint32_t* seed) const;
 
 private:
@@ -29,6 +32,7 @@ private:
 
     PixelCoding m_coding;
     size_t m_width;
+    uint32_t m_mask;
     uint32_t m_white;
     uint32_t m_cachedColor; // Taos keeps it from row to row
     PixelWriter m_writePixels;
