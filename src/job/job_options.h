@@ -14,7 +14,7 @@ struct ContoneCMYKPath { enum : SettingIndex { Regular, CMYKToRGBTransform }; };
 
 // What the job's and the pages' descriptions have asked for so far. One copyable record, so that a refused page can
 // put it back; making a new one allocates nothing.
-struct JobOptions {
+struct JobOptions : InkSettings, FoldingLengths, FolderNames {
     std::string m_jobTitle = "Untitled";
     std::vector<std::string> m_comments;
     Accounting m_accounting;
@@ -39,7 +39,6 @@ struct JobOptions {
     SettingIndex m_econoMode = kNotSet;
     int32_t m_dryTime = kNotSet; // 0 to 100, like the ink volume
     int32_t m_inkVolume = kNotSet;
-    InkSettings m_inkSettings;
 
     SettingIndex m_rgbColorMode = kNotSet;       // RenderMode
     SettingIndex m_rgbColorManagement = kNotSet; // ColorSpace
@@ -56,10 +55,8 @@ struct JobOptions {
     SettingIndex m_foldingMethodType = kNotSet;
     int32_t m_foldingMethod = kNotSet;
     SettingIndex m_crossfolding = kNotSet;
-    FoldingLengths m_foldingLengths;
     uint32_t m_folderFinishingSetting = 0; // a bit to each setting
     int32_t m_folderOutputBin = 0;
-    FolderNames m_folderNames;
 };
 
 } // namespace quorel

@@ -3,7 +3,7 @@
 #include "common/log.h"
 #include "job/job_info.h"
 #include "job/job_start_data.h"
-#include "job/page_configuration.h"
+#include "job/page_configuration/driver_records.h"
 
 #include <algorithm>
 #include <utility>

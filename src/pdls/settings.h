@@ -66,15 +66,15 @@ struct MediaManagement {
 };
 
 struct FolderNames {
-    std::string folder;
-    std::string method;
-    std::string finishingSetting;
+    std::string m_folderName;
+    std::string m_folderMethodName;
+    std::string m_folderFinishingSettingName;
 };
 
 struct FoldingLengths {
-    std::string fanFold;
-    std::string crossFold;
-    std::string margin;
+    std::string m_fanfoldingLength;
+    std::string m_crossfoldingLength;
+    std::string m_foldingMargin;
 };
 
 struct ColorLevels {
@@ -85,8 +85,8 @@ struct ColorLevels {
 };
 
 struct InkSettings {
-    std::string whiteInk;
-    std::string inkSet;
+    std::string m_whiteInk;
+    std::string m_inkSet;
 };
 
 } // namespace quorel

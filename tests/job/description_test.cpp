@@ -144,7 +144,9 @@ TEST(Description, Folding)
                                      "<CrossfoldingLength>9</CrossfoldingLength><FolderOutputBin>2</FolderOutputBin>"
                                      "<FolderFinishingSetting value='0x80000005'/>"));
     EXPECT_THAT(read.job.errors(), IsEmpty());
-    EXPECT_THAT(read->m_foldingLengths, testing::FieldsAre("211", "", "12"));
+    EXPECT_EQ(read->m_fanfoldingLength, "211");
+    EXPECT_EQ(read->m_crossfoldingLength, "");
+    EXPECT_EQ(read->m_foldingMargin, "12");
     EXPECT_EQ(read->m_foldingMethod, 3);
     EXPECT_EQ(read->m_folderFinishingSetting, 0x80000005U);
     EXPECT_EQ(read->m_folderOutputBin, 2);
@@ -153,7 +155,7 @@ TEST(Description, Folding)
         element("Info", "<MediaDestination>Stacker</MediaDestination>" + element("FolderInfo", user)));
     read.request->ParseExtraInfoFromXml(JobElement(stacker.root()));
     EXPECT_EQ(read->m_foldingMethodType, -1);
-    EXPECT_EQ(read->m_foldingLengths.fanFold, "");
+    EXPECT_EQ(read->m_fanfoldingLength, "");
     EXPECT_EQ(read->m_folderFinishingSetting, 0U);
 
     const std::string noFan = "Bad Fan Folding Length Tag value is not valid";

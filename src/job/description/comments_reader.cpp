@@ -38,9 +38,9 @@ void appendJobInfoLines(const IConfigInfo& database, const std::string& printerM
 
 void JobStartData::ParseFolderNamesAndCommentsFromJobInfo(JobElement root)
 {
-    storeText(root.child("FolderName").text(), pJob->m_folderNames.folder);
-    storeText(root.child("FolderMethodName").text(), pJob->m_folderNames.method);
-    storeText(root.child("FolderFinishingSettingName").text(), pJob->m_folderNames.finishingSetting);
+    storeText(root.child("FolderName").text(), pJob->m_folderName);
+    storeText(root.child("FolderMethodName").text(), pJob->m_folderMethodName);
+    storeText(root.child("FolderFinishingSettingName").text(), pJob->m_folderFinishingSettingName);
 
     const IConfigInfo& database = *pJob->m_pJobConfigInfo;
     std::vector<std::string>& comments = pJob->m_comments;

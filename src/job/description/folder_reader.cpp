@@ -30,15 +30,14 @@ void readUserFolding(JobElement folderInfo, JobStartData& request, const JobValu
     request.crossfoldingRequested =
         read.optionalKeyword(textOfRequired("Crossfolding", "Crossfold Tag is not provided"), kOnOffKeywords,
                              options.m_crossfolding, "Crossfold value is not provided");
-    FoldingLengths& lengths = options.m_foldingLengths;
     request.fanfoldingLengthRequested =
-        readLength("FanfoldingLength", lengths.fanFold, "Bad Fan Folding Length Tag value is not valid");
+        readLength("FanfoldingLength", options.m_fanfoldingLength, "Bad Fan Folding Length Tag value is not valid");
     if (options.m_crossfolding == OnOff::On) {
-        request.crossfoldingLengthRequested =
-            readLength("CrossfoldingLength", lengths.crossFold, "Bad Cross Folding Length tag value is not valid");
+        request.crossfoldingLengthRequested = readLength("CrossfoldingLength", options.m_crossfoldingLength,
+                                                         "Bad Cross Folding Length tag value is not valid");
     }
     request.foldingMarginRequested =
-        readLength("FoldingMargin", lengths.margin, "Bad Folding Margin tag  value  is not valid");
+        readLength("FoldingMargin", options.m_foldingMargin, "Bad Folding Margin tag  value  is not valid");
 }
 
 void readFoldingMethod(JobElement folderInfo, JobStartData& request, const JobValueReader& read)
@@ -82,7 +81,9 @@ void forgetFolding(JobOptions& options)
     options.m_foldingMethodType = kNotSet;
     options.m_foldingMethod = kNotSet;
     options.m_crossfolding = kNotSet;
-    options.m_foldingLengths = {};
+    options.m_fanfoldingLength.clear();
+    options.m_crossfoldingLength.clear();
+    options.m_foldingMargin.clear();
     options.m_folderFinishingSetting = 0;
     options.m_folderOutputBin = 0;
 }

@@ -128,14 +128,14 @@ void readContoneSettings(JobElement printMode, JobStartData& request, const Sett
 // These two are options of the job, so their lack is a fault of the description and not of the print mode.
 void readInks(JobElement printMode, JobStartData& request, const JobValueReader& read)
 {
-    InkSettings& inks = request.pJob->m_inkSettings;
+    InkSettings& inks = *request.pJob;
     if (const JobElement whiteInk = printMode.child("WhiteInk")) {
-        inks.whiteInk = orEmpty(whiteInk.text());
+        inks.m_whiteInk = orEmpty(whiteInk.text());
     } else if (request.has(Capability::HasWhiteInkSupport)) {
         read.fault("WhiteInk Tag is not provided");
     }
     if (const JobElement inkSet = printMode.child("InkSet")) {
-        storeText(inkSet.text(), inks.inkSet);
+        storeText(inkSet.text(), inks.m_inkSet);
         storeText(inkSet.text(), request.pHalftoneRequest->inkSet);
     } else if (request.has(Capability::HasInkSetSupport)) {
         read.fault("InkSet Tag is not provided");

@@ -97,7 +97,7 @@ void writePrintModeAndMedia(Ticket& ticket, const Page& page, const InkSettings&
     ticket.number("HorizontalResolution", page.m_horizontalResolution);
     ticket.number("VerticalResolution", page.m_verticalResolution);
     ticket.text("PrintMode", page.m_extendedPM);
-    ticket.text("InkSet", inks.inkSet);
+    ticket.text("InkSet", inks.m_inkSet);
     ticket.close();
 
     ticket.open("MediaManagementInfo");
@@ -128,7 +128,7 @@ void writeRasterInfo(Ticket& ticket, const Page& page, const InkSettings& inks, 
     ticket.text("Plane", inksOfPlanes(planeCount));
     ticket.number("NumberOfPlanes", planeCount);
     ticket.text("Bpp", page.m_bpp);
-    ticket.text("WhiteInk", inks.whiteInk);
+    ticket.text("WhiteInk", inks.m_whiteInk);
     ticket.number("WidthInPixels", width);
     ticket.number("LengthInPixels", page.m_pageHeight);
     ticket.millimetres("Width", width, page.m_horizontalResolution);

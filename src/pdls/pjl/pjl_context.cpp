@@ -65,9 +65,9 @@ bool CPJLContext::SendComment(std::string_view text)
 
 bool CPJLContext::SendFolderComments(const FolderNames& names)
 {
-    return sendFolderLines({{"@PJL COMMENT SET FOLDERNAME ", names.folder},
-                            {"@PJL COMMENT SET FOLDERMETHOD ", names.method},
-                            {"@PJL COMMENT SET FOLDER FINISHINGSETTING ", names.finishingSetting}});
+    return sendFolderLines({{"@PJL COMMENT SET FOLDERNAME ", names.m_folderName},
+                            {"@PJL COMMENT SET FOLDERMETHOD ", names.m_folderMethodName},
+                            {"@PJL COMMENT SET FOLDER FINISHINGSETTING ", names.m_folderFinishingSettingName}});
 }
 
 bool CPJLContext::SendMediaAttributes(const MediaManagement& media)
@@ -97,9 +97,9 @@ bool CPJLContext::SetTailgatingActualPageWidth()
 
 bool CPJLContext::SetFoldingLengths(const FoldingLengths& lengths)
 {
-    return sendFolderLines({{"@PJL SET FOLDINGFF = ", lengths.fanFold},
-                            {"@PJL SET FOLDINGCF = ", lengths.crossFold},
-                            {"@PJL SET FOLDINGMARGIN = ", lengths.margin}});
+    return sendFolderLines({{"@PJL SET FOLDINGFF = ", lengths.m_fanfoldingLength},
+                            {"@PJL SET FOLDINGCF = ", lengths.m_crossfoldingLength},
+                            {"@PJL SET FOLDINGMARGIN = ", lengths.m_foldingMargin}});
 }
 
 bool CPJLContext::SetFolderFinishingSettings(uint32_t mask)
