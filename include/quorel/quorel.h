@@ -468,12 +468,13 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobStart_Context(JobHandle* phJob, c
                                                              ContextHandle context);
 
 /* The page's Width and Height are in 1/9600 inch, but in pixels for RASTER_OSTREL. A refused page leaves the job's
- * settings as they were. */
+ * settings as they were. Once the output has failed, a page with a PrintMode of its own is not started. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_PageStart(JobHandle hJob, const char* pPageInfoXML);
 
 /* Starts a block of srcX by srcY pixels, at the format's lowest resolution. dstX and dstY repeat the size: nothing
  * is scaled. srcY is 0 on a page of unknown height. All blocks of a page have one offX, and only the first may have
- * an offY. pPaletteXML is read for indexed formats only and may otherwise be NULL. */
+ * an offY; in a halftone print mode offX is 0. pPaletteXML is read for indexed formats only and may otherwise be
+ * NULL. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_RasterStart(JobHandle hJob, const char* pRasterFormatXML,
                                                         const char* pPaletteXML, uint32_t offX, uint32_t offY,
                                                         uint32_t srcX, uint32_t srcY, uint32_t dstX, uint32_t dstY);
@@ -488,15 +489,17 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_RasterEnd(JobHandle hJob);
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_PageEnd(JobHandle hJob);
 
 /* These two destroy the handle, whatever they return, and return TAVRIN_OK whatever became of the output: note in
- * the callback whether it refused anything. An abort delivers what is buffered and the printer's abort sequence. */
+ * the callback whether it refused anything. An abort delivers what is buffered and the printer's abort sequence, if
+ * it needs one. An end inside a page gives TAVRIN_E_CALL_SEQUENCE and leaves the stream cut off. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobEnd(JobHandle hJob);
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobAbort(JobHandle hJob);
 
 /* Delivers what is buffered now. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobFlush(JobHandle hJob);
 
-/* Sends a picture for the printer's front panel: inside a page, outside a raster block. Only the PCL3GUI languages
- * carry one. Returns TAVRIN_OK whatever became of the output. */
+/* Sends a picture for the printer's front panel: inside a page, outside a raster block, and not in a plug-in's job.
+ * The printer needs HasFPPrintPreviewSupport, and only the PCL3GUI languages carry the picture. Returns TAVRIN_OK
+ * whatever became of the output. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_EmbedPrintPreview(JobHandle hJob, const void* pPrintPreviewBuffer,
                                                               uint32_t size);
 
