@@ -3,12 +3,13 @@
 NEED ?= cmake/need-packages.sh
 JOBS ?= $(shell nproc)
 BENCH ?= .
+FUZZ_SECONDS ?= 60
 
 BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libexpat1-dev zlib1g-dev libhwy-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev locales
 SOURCES = $(shell find $(wildcard include src tests bench examples data) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: test example sanitize layout install-check bench-build bench lint format clean
+.PHONY: test example sanitize layout install-check bench-build bench fuzz-build fuzz lint format clean
 
 test:
 	@$(NEED) $(TEST_PACKAGES)
@@ -49,6 +50,15 @@ bench-build:
 # BENCH=<regular expression> picks benchmarks by name.
 bench: bench-build
 	build/release/bench/quorel_bench --benchmark_counters_tabular=true --benchmark_filter='$(BENCH)'
+
+fuzz-build:
+	@$(NEED) $(TEST_PACKAGES) clang libclang-rt-14-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+# Each fuzzer runs for FUZZ_SECONDS, and goes on from the corpus of its earlier runs.
+fuzz: fuzz-build
+	cmake/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 lint:
 	@$(NEED) $(TEST_PACKAGES) clang-format clang-tidy
