@@ -10,7 +10,7 @@ namespace quorel {
 void RasterLangBase::SendNullSequence(uint32_t count)
 {
     static constexpr std::array<uint8_t, 1024> kZeros{};
-    for (size_t left = count; left > 0;) {
+    for (size_t left = count; left > 0 && !m_pDataDump->IsDiscarding();) {
         const size_t piece = std::min(left, kZeros.size());
         m_pDataDump->Write({kZeros.data(), piece});
         left -= piece;
