@@ -112,6 +112,21 @@ TEST_F(Reconfigure, APrinterWithAStandardModeOfGlossOnStillPrintsAfterARestart)
                   interleaved("RGB"), readPcl3gui);
 }
 
+TEST_F(Reconfigure, TheActiveFileDeclaresTheEntitiesThatThePrinterUses)
+{
+    folder.write("quorel.dat",
+                 datImageOf(edited(flexiblePrinter().manufacturer("&maker;").document(),
+                                   {{"<Configuration", "<!DOCTYPE C [<!ENTITY maker 'Works'>]><Configuration"}})));
+    inAnotherProcess([&] {
+        context = newContext("1", kModel);
+        ASSERT_EQ(reconfigure(canvas(), TAVRIN_RECONFIGURE_HALFTONE), TAVRIN_OK);
+    });
+    context = newContext("1", kModel);
+    EXPECT_STREQ(printerInfo(kModel, nullptr, context).manufacturer, "Works");
+    ASSERT_EQ(reconfigure(canvas(), TAVRIN_RECONFIGURE_CONTONE), TAVRIN_OK);
+    EXPECT_THAT(written({"type"}), ElementsAre("Standard", "Contone", "Halftone"));
+}
+
 TEST_F(Reconfigure, EveryExportReachesItsOwnContextsFileAndDeletingRemovesNoOther)
 {
     use(flexiblePrinter());

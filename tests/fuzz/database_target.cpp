@@ -1,3 +1,4 @@
+#include "common/xml/xml_input.h"
 #include "config/dat/dat_file_coder.h"
 #include "config/library_data.h"
 #include "config/readers/config_info_encoded_xml.h"
@@ -48,6 +49,17 @@ void expectTheSameWhenPacked(std::string_view document, const HostContext& plain
             "both forms of a database give the same printer");
 }
 
+// A reconfiguration copies most of the printer's elements into the active file.
+void expectAnActiveFileThatParses(const HostContext& context)
+{
+    constexpr const char* kMedia = "<Media><Medium MediaKey='7'><Vendor>Any</Vendor>"
+                                   "<supportedPrintmodes><Mode Passes='2'/></supportedPrintmodes></Medium></Media>";
+    if (TAVRIN_ReconfigureMediaSettingsByBuffer_Context(context.model(), kMedia, 0, context.handle()) == TAVRIN_OK) {
+        promise(readXmlText(decodeDatImage(context.activeFile()).value()).root() != nullptr,
+                "the active file is well-formed");
+    }
+}
+
 } // namespace
 
 bool fuzzDatabase(std::string_view input)
@@ -68,7 +80,9 @@ bool fuzzDatabase(std::string_view input)
     if (!isImage) {
         expectTheSameWhenPacked(input, context);
     }
-    return printWhatIsOffered(context);
+    const bool printed = printWhatIsOffered(context);
+    expectAnActiveFileThatParses(context);
+    return printed;
 }
 
 } // namespace quorel::test

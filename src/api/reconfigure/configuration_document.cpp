@@ -1,6 +1,7 @@
 // The document that a reconfiguration leaves in the context's active file.
 #include "api/library_operations.h"
 #include "api/reconfigure/print_mode_element.h"
+#include "common/xml/xml_input.h"
 #include "config/readers/record_attributes.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ std::string CLibraryOperations::buildConfigurationDocument(std::list<_TPrinterMo
 {
     std::string document(kXmlDeclaration);
     document += kDocumentStart;
+    std::string_view documentType;
     for (_TPrinterModelData& printer : printers) {
         if (!printer.has(Capability::HasMediaFlexibilityCapacity)) {
             continue;
@@ -43,8 +45,13 @@ std::string CLibraryOperations::buildConfigurationDocument(std::list<_TPrinterMo
                                     writeHalftonePrintModes(printer.halftonePrintModes) + "\t\t</PrintModes>";
         }
         appendPrinter(document, printer);
+        documentType = documentType.empty() ? printer.documentTypeXml : documentType;
     }
     document += kDocumentEnd;
+    // The printers' elements may use entities that only the database declares.
+    if (!documentType.empty() && readXmlText(document).root() == nullptr) {
+        document.insert(kXmlDeclaration.size(), documentType);
+    }
     return document;
 }
 

@@ -80,4 +80,9 @@ std::string dumpNode(const xmlNode* element)
     return {fromXmlChars(allocated(xmlOutputBufferGetContent(output.get()))), xmlOutputBufferGetSize(output.get())};
 }
 
+std::string dumpDocumentType(const xmlDoc* document)
+{
+    return dumpNode(reinterpret_cast<const xmlNode*>(xmlGetIntSubset(document)));
+}
+
 } // namespace quorel

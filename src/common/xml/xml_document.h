@@ -72,5 +72,7 @@ const xmlAttr* firstAttributeOf(const xmlNode* element);
 
 // The element's markup with its children, indented by libxml2.
 std::string dumpNode(const xmlNode* element);
+// The DOCTYPE with its declarations; empty for a document without one.
+std::string dumpDocumentType(const xmlDoc* document);
 
 } // namespace quorel

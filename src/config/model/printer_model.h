@@ -43,6 +43,7 @@ struct _TPrinterModelData {
     std::string oversprayXml;
     std::string printModesXml;
     std::string rasterLangsXml;
+    std::string documentTypeXml; // declares any entities in them; most databases have none
 
     _TCapabilities capabilities{};
     std::map<std::string, _TRasterLangFlavourCaps, std::less<>> flavourCaps; // by the words of kRasterLangKeywords

@@ -97,6 +97,7 @@ bool ElementReader::read(const xmlNode* first, std::list<_TPrinterModelData>& pr
 bool ElementReader::readPrinter(const xmlNode* element, _TPrinterModelData& printer)
 {
     m_printerInfo = {};
+    printer.documentTypeXml = dumpDocumentType(element->doc);
     for (const xmlNode* child : childElementsOf(element)) {
         if (const auto keptText = findKeyword(kKeptElements, nameOf(child))) {
             printer.*(*keptText) = CConfigInfoXML::DumpNodeToString(child);
