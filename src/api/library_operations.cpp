@@ -45,13 +45,16 @@ std::string CLibraryOperations::getConfigDataFileFolder()
 
 void CLibraryOperations::setUpLogging()
 {
+    constexpr const char* kOperation = "CLibraryOperations::initalizeLogging";
+
     const std::string path = getConfigDataFileFolder() + kLoggingConfigFileName;
     g_pLoggingState->m_pLogger = libraryLogger();
 
     LoggingSettings settings = readLoggingSettings(path);
     g_pLoggingState->m_LogOutputFileName = std::move(settings.logOutputFileName);
     applyLoggingSettings(settings);
-    logHostDescription("CLibraryOperations::initalizeLogging", "CLibraryOperations");
+    logHostDescription(kOperation, "CLibraryOperations");
+    libraryData.logConfiguredFolder(kOperation);
     g_pLoggingState->m_bInitialized = true;
 }
 

@@ -25,6 +25,7 @@ struct PrinterSearchWording {
     const char* operation;
     const char* className = "CLibraryOperations";
     const char* missingItem = "PrinterElement";
+    bool searchesEmptyConfiguration = true; // which only leaves a record that the model was not found
 };
 
 struct FoundPrinter {

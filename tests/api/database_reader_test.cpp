@@ -1,5 +1,6 @@
 #include "api/database/database_reader.h"
 #include "common/exceptions.h"
+#include "support/hostile_xml.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,32 @@ TEST(DatabaseReader, TakesOnlyPrinterElementsAtTheirDepth)
     EXPECT_TRUE(readPrinterDatabaseMemory(text, {.wholeDocument = true}, whole));
     EXPECT_TRUE(isModelInPrinterChain(whole.printers, "a") && isModelInPrinterChain(whole.printers, "b"));
     EXPECT_FALSE(isModelInPrinterChain(whole.printers, "TooHigh") || isModelInPrinterChain(whole.printers, "TooDeep"));
+}
+
+TEST(DatabaseReader, PutsAPrinterOfASecondFileBehindTheFirstOne)
+{
+    DatabaseContent content;
+    readPrinterDatabaseMemory("<C><P>" + printer("A") + printer("B") + "</P></C>", {.wholeDocument = true}, content);
+    readPrinterDatabaseMemory("<C><P>" + printer("C") + "</P></C>", {.model = "C"}, content);
+
+    std::string order;
+    for (const DetachedElement& element : content.printers.elements()) {
+        order += namesOfPrinter(element.get()).front();
+    }
+    EXPECT_EQ(order, "ACB");
+}
+
+TEST(DatabaseReader, ADocumentTypeCannotInflateTheDatabase)
+{
+    DatabaseContent content;
+    for (const std::string& text : documentsToRefuse()) {
+        EXPECT_THROW(readPrinterDatabaseMemory(text, {}, content), CParserExceptionHandler);
+    }
+
+    readPrinterDatabaseMemory("<!DOCTYPE C [<!ATTLIST b xmlns CDATA 'urn:vast'>]>"
+                              "<C><PrinterNonSpecific><b/></PrinterNonSpecific></C>",
+                              {}, content);
+    EXPECT_EQ(content.printerNonSpecific, "<PrinterNonSpecific>\n  <b/>\n</PrinterNonSpecific>");
 }
 
 } // namespace

@@ -85,13 +85,15 @@ TEST_F(Database, KeepsEveryPrinterOfAnActiveFileBesideThoseOfTheBase)
     inAnotherProcess([&] {
         folder.write("quorel.dat", "damaged for the moment");
         EXPECT_EQ(query("C"), TAVRIN_E_DATABASE);
+        // Nothing of the failed load is left.
         writeDat("quorel.dat", databaseOf("base"));
-        EXPECT_EQ(originOf("A"), "active");
+        EXPECT_EQ(originOf("A"), "base");
     });
 
     std::filesystem::remove(folder.pathOf("quorel.dat"));
-    EXPECT_EQ(query("C"), TAVRIN_E_PRINTER_MODEL);
     EXPECT_EQ(originOf("B"), "active");
+    EXPECT_EQ(query("C"), TAVRIN_E_PRINTER_MODEL);
+    EXPECT_EQ(originOf("A"), "active");
 }
 
 TEST_F(Database, FallsBackToTheBaseFromAnActiveFileOfNoUse)

@@ -29,7 +29,8 @@ ApiResultCode CJobHandler::createJob(JobHandle* handle, const char* jobInfoXml, 
         return TAVRIN_E_INVALID_ARGUMENT;
     }
     const char* printerModel = orEmpty(textOf(CXmlOperations::findChildNode(jobInfo.root(), "PrinterModel")));
-    const FoundPrinter found = m_operations.findOrLoadPrinter(printerModel, database, {.operation = kOperation});
+    const FoundPrinter found = m_operations.findOrLoadPrinter(
+        printerModel, database, {.operation = kOperation, .searchesEmptyConfiguration = false});
     if (found.printer == nullptr) {
         return found.result;
     }

@@ -19,6 +19,13 @@ constexpr std::string_view kBuiltInPrinterNonSpecific =
     "Norvane</Comment>"
     "</Comments></PrinterNonSpecific>";
 
+// However a load ends, no later one may find its elements: the files, or the folder, may have changed by then.
+struct PrintersRelease {
+    ~PrintersRelease() { database.releasePrintersDocument(); }
+
+    CXmlDatabaseHandler& database;
+};
+
 bool hasPrintModes(const xmlNode* printer)
 {
     for (const xmlNode* child : childElementsOf(printer)) {
@@ -38,15 +45,15 @@ bool holdsPrinter(const IConfigInfo& configuration, const xmlNode* printer)
 
 // Each printer is read on its own, so that a faulty one does not spoil those after it, and aside, so that running
 // out of memory leaves no half-filled record for later calls to find.
-void addPrinters(const PrinterElements& printers, IConfigInfo& configuration)
+std::list<_TPrinterModelData> readNewPrinters(const PrinterElements& printers, const IConfigInfo& configuration)
 {
+    CConfigInfoXML aside;
     for (const DetachedElement& printer : printers.elements()) {
         if (!holdsPrinter(configuration, printer.get())) {
-            CConfigInfoXML aside;
             aside.ReadFromData3(printer.get());
-            configuration.m_printerModels.splice(configuration.m_printerModels.end(), aside.m_printerModels);
         }
     }
+    return std::move(aside.m_printerModels);
 }
 
 } // namespace
@@ -54,6 +61,7 @@ void addPrinters(const PrinterElements& printers, IConfigInfo& configuration)
 void CLibraryOperations::loadDatabase(const char* printerModel, CXmlDatabaseHandler& database)
 {
     const std::scoped_lock lock(libraryData.DatabaseLock);
+    const PrintersRelease release{database};
     const bool isFirstLoad = CXmlDatabaseHandler::firstDatabaseLoad;
     try {
         loadPrinter(printerModel, database);
@@ -82,15 +90,17 @@ void CLibraryOperations::loadPrinter(const char* printerModel, CXmlDatabaseHandl
         throw CDatabaseExceptionHandler("Database can not be initialized due to Corrupted Dat file");
     }
 
-    // The comments come first: once the printer is there, nothing would load them again after a failure.
+    std::list<_TPrinterModelData> added = readNewPrinters(printers, database.configuration());
+    // Before the printers are added: once they are there, nothing would load the comments again after a failure.
     loadPrinterNonSpecific(database);
-    addPrinters(printers, database.configuration());
-    database.releasePrintersDocument();
+    std::list<_TPrinterModelData>& loaded = database.configuration().m_printerModels;
+    loaded.splice(loaded.end(), added);
 }
 
 void CLibraryOperations::prunePrinterWithoutPrintModes(PrinterElements& printers)
 {
-    if (!printers.empty() && !hasPrintModes(printers.elements().back().get())) {
+    if (!printers.empty() && firstChildElementOf(printers.elements().front().get()) != nullptr &&
+        !hasPrintModes(printers.elements().back().get())) {
         printers.dropLast();
     }
 }
@@ -110,7 +120,8 @@ FoundPrinter CLibraryOperations::findOrLoadPrinter(const char* printerModel, CXm
                                                    const PrinterSearchWording& wording)
 {
     IConfigInfo& configuration = database.configuration();
-    if (configuration.FindPrinterModel(printerModel) == nullptr) {
+    const bool searches = wording.searchesEmptyConfiguration || !configuration.m_printerModels.empty();
+    if (!searches || configuration.FindPrinterModel(printerModel) == nullptr) {
         try {
             loadDatabase(printerModel, database);
         } catch (const std::exception& exception) {

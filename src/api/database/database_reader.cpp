@@ -1,79 +1,21 @@
 #include "api/database/database_reader.h"
 
 #include "api/database/release_list.h"
-#include "common/exceptions.h"
 #include "common/platform/file.h"
-#include "common/xml/xml_input.h"
-#include "common/xml/xml_operations.h"
-
-#include <libxml/xmlreader.h>
+#include "common/text.h"
+#include "common/xml/xml_stream.h"
 
 namespace quorel {
 namespace {
 
 constexpr std::string_view kPrinterNonSpecificElement = "PrinterNonSpecific";
 constexpr std::string_view kPrinterElement = "Printer";
-constexpr int kPrinterNonSpecificDepth = 1;
-constexpr int kPrinterDepth = 2;
 
 enum class DisabledPrinters { Visible, Hidden };
 
-// Walks a document's nodes. libxml2 frees each subtree once it is passed.
-class NodeStream {
-public:
-    // The name is for error texts. libxml2 is not given it, because it leaks when it has no memory for a copy.
-    NodeStream(xmlInputReadCallback read, void* source, const char* name)
-        : m_name(name), m_reader(allocated(xmlReaderForIO(read, nullptr, source, nullptr, nullptr, kXmlParseOptions)))
-    {}
-
-    // Both are false at the end of the document.
-    bool advance() { return check(xmlTextReaderRead(m_reader.get())); }
-    bool skipSubtree() { return check(xmlTextReaderNext(m_reader.get())); }
-
-    bool isAtElement() const { return xmlTextReaderNodeType(m_reader.get()) == XML_READER_TYPE_ELEMENT; }
-    bool isAtElement(int depth, std::string_view name) const
-    {
-        return isAtElement() && xmlTextReaderDepth(m_reader.get()) == depth &&
-               nameOf(xmlTextReaderCurrentNode(m_reader.get())) == name;
-    }
-
-    // The current element, read to its end tag.
-    xmlNode* expand()
-    {
-        xmlNode* element = xmlTextReaderExpand(m_reader.get());
-        check(element != nullptr ? 1 : -1);
-        return element;
-    }
-
-    // Ends the walk and gives up what is still in memory.
-    XmlDocument takeDocument()
-    {
-        XmlDocument document(xmlTextReaderCurrentDoc(m_reader.get()));
-        m_reader.reset();
-        return document;
-    }
-
-private:
-    bool check(int status) const
-    {
-        m_scope.throwIfOutOfMemory();
-        if (status < 0) {
-            throw CParserExceptionHandler(m_name + CXmlOperations::getLastXmlErrorText());
-        }
-        return status > 0;
-    }
-
-    const char* m_name;
-    LibxmlScope m_scope;
-    XmlOwner<xmlTextReader, xmlFreeTextReader> m_reader;
-};
-
-int readText(void* unreadText, char* buffer, int size)
+bool isElementNamed(const xmlNode* node, std::string_view name)
 {
-    auto& unread = *static_cast<std::string_view*>(unreadText);
-    const size_t count = unread.copy(buffer, size);
-    unread.remove_prefix(count);
-    return static_cast<int>(count);
+    return node->type == XML_ELEMENT_NODE && nameOf(node) == name;
 }
 
 bool isShippedDisabled(const xmlNode* printer)
@@ -97,13 +39,14 @@ bool listNames(const xmlNode* printer, const char* wanted, DisabledPrinters disa
     return false;
 }
 
-void takeAllPrinters(NodeStream& stream, DatabaseContent& content)
+void takeAllPrinters(XmlStream& stream, DatabaseContent& content)
 {
+    stream.readToEnd();
     std::vector<xmlNode*> printers;
-    for (xmlNode* parent : XmlSiblings<xmlNode, true>(stream.expand()->children)) {
-        for (xmlNode* element : XmlSiblings<xmlNode, true>(parent->children)) {
-            if (nameOf(element) == kPrinterElement) {
-                printers.push_back(element);
+    for (xmlNode* section : XmlSiblings<xmlNode, true>(stream.root()->children)) {
+        for (xmlNode* node : XmlSiblings<xmlNode>(section->children)) {
+            if (isElementNamed(node, kPrinterElement)) {
+                printers.push_back(node);
             }
         }
     }
@@ -111,44 +54,36 @@ void takeAllPrinters(NodeStream& stream, DatabaseContent& content)
     content.printerNonSpecific.clear();
 }
 
-void findPrinter(NodeStream& stream, const char* model, DisabledPrinters disabled, DatabaseContent& content)
+void findPrinter(XmlStream& stream, const char* model, DisabledPrinters disabled, DatabaseContent& content)
 {
-    bool more = true;
-    while (more) {
-        if (stream.isAtElement(kPrinterNonSpecificDepth, kPrinterNonSpecificElement)) {
-            content.printerNonSpecific = dumpNode(stream.expand());
+    const xmlNode* root = stream.root();
+    while (xmlNode* section = stream.firstChildOf(root)) {
+        if (isElementNamed(section, kPrinterNonSpecificElement)) {
+            content.printerNonSpecific = dumpNode(stream.expand(section));
         }
-        if (!stream.isAtElement(kPrinterDepth, kPrinterElement)) {
-            more = stream.advance();
-            continue;
-        }
-        xmlNode* printer = stream.expand();
-        if (listNames(printer, model, disabled, content.modelList)) {
-            if (!isModelInPrinterChain(content.printers, model)) {
-                const std::vector<xmlNode*> wanted{printer};
-                content.printers.adopt(stream.takeDocument(), wanted);
+        while (xmlNode* node = stream.firstChildOf(section)) {
+            if (isElementNamed(node, kPrinterElement) &&
+                listNames(stream.expand(node), model, disabled, content.modelList)) {
+                if (!isModelInPrinterChain(content.printers, model)) {
+                    content.printers.adopt(stream.takeDocument(), {&node, 1});
+                }
+                return;
             }
-            return;
+            stream.discard(node);
         }
-        more = stream.skipSubtree();
+        stream.discard(section);
     }
+    stream.readToEnd();
 }
 
-bool readDatabase(NodeStream& stream, const DatabaseRequest& request, DisabledPrinters disabled,
+void readDatabase(XmlStream& stream, const DatabaseRequest& request, DisabledPrinters disabled,
                   DatabaseContent& content)
 {
-    do {
-        if (!stream.advance()) {
-            return false;
-        }
-    } while (!stream.isAtElement());
-
     if (request.wholeDocument) {
         takeAllPrinters(stream, content);
     } else {
         findPrinter(stream, request.model, disabled, content);
     }
-    return true;
 }
 
 } // namespace
@@ -159,14 +94,19 @@ bool readPrinterDatabaseFile(const std::string& path, const DatabaseRequest& req
     if (!file.isOpen()) {
         return false;
     }
-    NodeStream stream(readXmlInput, &file, path.c_str());
-    return readDatabase(stream, request, DisabledPrinters::Visible, content);
+    XmlStream stream(file, path.c_str());
+    readDatabase(stream, request, DisabledPrinters::Visible, content);
+    return true;
 }
 
 bool readPrinterDatabaseMemory(std::string_view text, const DatabaseRequest& request, DatabaseContent& content)
 {
-    NodeStream stream(readText, &text, "");
-    return readDatabase(stream, request, DisabledPrinters::Hidden, content);
+    if (text.data() == nullptr) {
+        return false;
+    }
+    XmlStream stream(text);
+    readDatabase(stream, request, DisabledPrinters::Hidden, content);
+    return true;
 }
 
 } // namespace quorel

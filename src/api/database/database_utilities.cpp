@@ -8,7 +8,7 @@ CPrintModeStructure::~CPrintModeStructure() = default;
 
 bool CXmlDatabaseHandler::selectPrinter(std::string_view printerModel)
 {
-    m_pSelectedPrinter = m_databaseConfig.FindPrinterModel(printerModel);
+    m_pSelectedPrinter = m_pDatabaseConfig.FindPrinterModel(printerModel);
     return m_pSelectedPrinter != nullptr;
 }
 

@@ -4,13 +4,14 @@
 
 namespace quorel {
 
-void PrinterElements::adopt(XmlDocument document, const std::vector<xmlNode*>& printers)
+void PrinterElements::adopt(XmlDocument document, std::span<xmlNode* const> printers)
 {
     m_printers.reserve(m_printers.size() + printers.size());
     m_documents.push_back(std::move(document));
+    auto place = m_printers.begin() + (m_printers.empty() ? 0 : 1);
     for (xmlNode* printer : printers) {
         xmlUnlinkNode(printer);
-        m_printers.emplace_back(printer);
+        place = m_printers.emplace(place, printer) + 1;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/xml/libxml_scope.h"
 #include "common/xml/xml_document.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,9 @@ using DetachedElement = XmlOwner<xmlNode, xmlFreeNode>;
 // The whole Printer elements that a load has read so far, from one database file or from two.
 class PrinterElements {
 public:
-    // Takes over a document and detaches these of its elements. Adds all of them or, when it throws, none.
-    void adopt(XmlDocument document, const std::vector<xmlNode*>& printers);
+    // Takes over a document and detaches these of its elements. Adds all of them or, when it throws, none. They go
+    // behind the first printer there is, and the next active file shows that order.
+    void adopt(XmlDocument document, std::span<xmlNode* const> printers);
 
     const std::vector<DetachedElement>& elements() const { return m_printers; }
     bool empty() const { return m_printers.empty(); }

@@ -34,8 +34,9 @@ bool tryReading(FileForm form, const std::string& path, const DatabaseRequest& r
         } else {
             QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
         }
-        // The base file stands in for a bad active file, but this one may be good.
-        if (request.wholeDocument && dynamic_cast<const std::bad_alloc*>(&exception) != nullptr) {
+        // An active file is read once only: lack of memory must not let the base file stand in for its printers.
+        const bool activeFileAtStake = request.wholeDocument || !content.printers.empty();
+        if (activeFileAtStake && dynamic_cast<const std::bad_alloc*>(&exception) != nullptr) {
             throw;
         }
     }
@@ -64,7 +65,7 @@ std::optional<bool> load(FileForm form, const std::string& baseFile, const std::
 } // namespace
 
 CXmlDatabaseHandler::CXmlDatabaseHandler(std::string_view ipAddress, std::string_view printerModel)
-    : m_hostIpAddress(ipAddress), m_hostPrinterModel(printerModel)
+    : m_pHostIpAddress(ipAddress), m_pHostPrinterModel(printerModel)
 {}
 
 std::unique_ptr<CXmlDatabaseHandler> CXmlDatabaseHandler::getInstance(std::string_view ipAddress,
@@ -75,7 +76,7 @@ std::unique_ptr<CXmlDatabaseHandler> CXmlDatabaseHandler::getInstance(std::strin
 
 DatabaseFiles CXmlDatabaseHandler::files() const
 {
-    return {CLibraryOperations::getConfigDataFileFolder(), m_hostPrinterModel, m_hostIpAddress};
+    return {CLibraryOperations::getConfigDataFileFolder(), m_pHostPrinterModel, m_pHostIpAddress};
 }
 
 ApiResultCode CXmlDatabaseHandler::initializeDatabase(const char* printerModel)
@@ -93,7 +94,7 @@ ApiResultCode CXmlDatabaseHandler::initializeDatabase(const char* printerModel)
         m_bLoaded = true;
         return TAVRIN_OK;
     }
-    // Printers that the active file gave wait for a load that succeeds: that file is not read a second time.
+    releasePrintersDocument();
     m_content.modelList.clear();
     return TAVRIN_E_DATABASE;
 }

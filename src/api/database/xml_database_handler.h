@@ -45,7 +45,7 @@ public:
 
     bool isLoaded() const { return m_bLoaded; }
     // What the context's jobs and queries search. A printer, once in it, stays where it is.
-    CConfigInfoXML& configuration() { return m_databaseConfig; }
+    CConfigInfoXML& configuration() { return m_pDatabaseConfig; }
 
     // What has been read and is not in the configuration yet.
     PrinterElements& getPrintersNode() { return m_content.printers; }
@@ -65,10 +65,10 @@ public:
 private:
     DatabaseFiles files() const;
 
-    std::string m_hostIpAddress;
-    std::string m_hostPrinterModel;
+    std::string m_pHostIpAddress;
+    std::string m_pHostPrinterModel;
     bool m_bLoaded = false;
-    CConfigInfoXML m_databaseConfig;
+    CConfigInfoXML m_pDatabaseConfig;
     DatabaseContent m_content;
     const _TPrinterModelData* m_pSelectedPrinter = nullptr;
 };

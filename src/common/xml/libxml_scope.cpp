@@ -22,6 +22,19 @@ bool isLostNamespace(const xmlError& error)
     return parser->wellFormed != 0 && input->cur - input->base >= 2 && input->cur[-2] != input->cur[-1];
 }
 
+// When libxml2 2.9 detects a bomb of parameter entities, it stops reading but waits for the next character for ever.
+void stopAtParameterEntityBomb(const xmlError& error)
+{
+    if (error.domain != XML_FROM_PARSER || error.code != XML_ERR_ENTITY_LOOP || error.ctxt == nullptr) {
+        return;
+    }
+    auto* parser = static_cast<xmlParserCtxt*>(error.ctxt);
+    if (parser->instate == XML_PARSER_DTD && parser->inputNr > 1) {
+        parser->wellFormed = 0;
+        xmlStopParser(parser);
+    }
+}
+
 } // namespace
 
 LibxmlScope::LibxmlScope()
@@ -32,6 +45,7 @@ LibxmlScope::LibxmlScope()
         if (error->code == XML_ERR_NO_MEMORY || isLostNamespace(*error)) {
             *static_cast<bool*>(outOfMemory) = true;
         }
+        stopAtParameterEntityBomb(*error);
     });
     xmlSubstituteEntitiesDefaultValue = 0;
     xmlLoadExtDtdDefaultValue = 0;

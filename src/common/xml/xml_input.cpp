@@ -2,27 +2,18 @@
 
 #include "common/platform/file.h"
 #include "common/text.h"
+#include "common/xml/guarded_parser.h"
 
 #include <climits>
 
 namespace quorel {
 namespace {
 
-// Called at the end of a document type. libxml2 applies no attribute defaults but those that declare a namespace, and
-// copies these into every element: enough for a small text to take gigabytes.
-void dropAttributeDefaults(void* context, const xmlChar* /*name*/, const xmlChar* /*id*/, const xmlChar* /*address*/)
-{
-    auto* parser = static_cast<xmlParserCtxt*>(context);
-    xmlHashFree(parser->attsDefault, xmlHashDefaultDeallocator);
-    parser->attsDefault = nullptr;
-}
-
 template <typename Read>
 XmlDocument readDocument(XmlRemarks remarks, Read read)
 {
     const LibxmlScope scope;
-    const XmlOwner<xmlParserCtxt, xmlFreeParserCtxt> parser(allocated(xmlNewParserCtxt()));
-    parser->sax->externalSubset = dropAttributeDefaults;
+    const GuardedParser parser(xmlNewParserCtxt());
     if (remarks == XmlRemarks::Drop) {
         parser->sax->comment = nullptr;
         parser->sax->processingInstruction = nullptr;

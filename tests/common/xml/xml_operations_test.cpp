@@ -123,8 +123,7 @@ TEST(XmlOperations, AFileIsReadOrNamedInTheError)
 
 TEST(XmlOperations, HostileDocumentsAreRefused)
 {
-    for (const std::string& text :
-         {nestedElements(100'000), entityBomb("x") + "<a>&j;</a>", entityBomb("x") + "<a v='&j;'/>"}) {
+    for (const std::string& text : documentsToRefuse()) {
         EXPECT_THROW(CXmlOperations::parseXmlMemory(text), CParserExceptionHandler);
     }
 }
