@@ -229,6 +229,39 @@ private:
     std::minstd_rand m_random;
 };
 
+// Rows of short runs and short changes, as in a photo. Now and then comes a run, a literal or an unchanged piece about
+// as long as the encoders for short items can take, so that they and the scan hand the row to and fro.
+class GrainGenerator {
+public:
+    GrainGenerator(size_t size, uint8_t fill) : m_row(size, fill), m_random(size) {}
+
+    const Bytes& next()
+    {
+        constexpr size_t kLongLengths[] = {30, 63, 128, 256};
+        const size_t longestShort = 1 + below(5);
+        const size_t levels = 2 + below(6);
+        const size_t shortPerLong = size_t{16} << below(8);
+        for (size_t at = 0; at < m_row.size();) {
+            const bool isLong = below(shortPerLong) == 0;
+            const size_t length = isLong ? kLongLengths[below(4)] + below(4) - 1 : 1 + below(longestShort);
+            const std::span piece(&m_row[at], std::min(length, m_row.size() - at));
+            if (const size_t choice = isLong ? below(3) : 0; choice == 0) {
+                std::ranges::fill(piece, static_cast<uint8_t>(below(levels)));
+            } else if (choice == 1) {
+                std::iota(piece.begin(), piece.end(), static_cast<uint8_t>(m_random()));
+            }
+            at += piece.size();
+        }
+        return m_row;
+    }
+
+private:
+    size_t below(size_t bound) { return m_random() % bound; }
+
+    Bytes m_row;
+    std::minstd_rand m_random;
+};
+
 Sent plainAdaptative(const Bytes& row, const Bytes& seed)
 {
     for (const Sent& attempt : {Sent(TIFF, plainPackBits(row, 13)), Sent(RLE, plainRunLength(row, 25)),
@@ -254,10 +287,11 @@ Sent plainEncoding(TCompressionMethod method, const Bytes& row, const Bytes& see
     }
 }
 
+template <typename Generator>
 void expectPlainEncodingAndRoundTrip(TCompressionMethod method, size_t size)
 {
     const uint8_t fill = size % 2 == 0 ? 0x00 : 0xFF;
-    RowGenerator generator(size, fill);
+    Generator generator(size, fill);
     RowDecoder printer(size, fill);
     std::vector<std::pair<Bytes, Sent>> rows;
     Bytes seed(size, fill);
@@ -282,7 +316,17 @@ TEST(ByteCompressors, GeneratedRowsEqualThePlainEncodingOnEveryTargetAndDecode)
         for (const size_t size : {1,   2,   3,   4,   8,   15,  16,   17,   33,   63,   64,   65,   66,   67,
                                   127, 128, 129, 130, 256, 257, 1024, 2700, 4095, 4096, 4097, 4098, 4099, 66001}) {
             SCOPED_TRACE(testing::Message() << keywordOf(kCompressionMethodKeywords, method) << ", " << size);
-            expectPlainEncodingAndRoundTrip(method, size);
+            expectPlainEncodingAndRoundTrip<RowGenerator>(method, size);
+        }
+    }
+}
+
+TEST(ByteCompressors, ShortItemsJoinUpWithLongOnesOnEveryTarget)
+{
+    for (const TCompressionMethod method : {RLE, TIFF, Delta, Adaptative}) {
+        for (const size_t size : {65, 66, 131, 200, 4200, 8301, 30000}) {
+            SCOPED_TRACE(testing::Message() << keywordOf(kCompressionMethodKeywords, method) << ", " << size);
+            expectPlainEncodingAndRoundTrip<GrainGenerator>(method, size);
         }
     }
 }
@@ -313,7 +357,8 @@ TEST(ByteKernels, CountsAreExact)
             for (size_t flat = 0; flat < std::min<size_t>(size, 31); ++flat) {
                 const Bytes row = Bytes(flat) + counting(size - flat);
                 const Bytes seed(size);
-                EXPECT_EQ(countRuns(row), size - flat + (flat > 0 ? 1 : 0));
+                EXPECT_EQ(countRuns(row, size), size - flat + (flat > 0 ? 1 : 0));
+                EXPECT_LE(countRuns(row, 1), countRuns(row, size));
                 EXPECT_EQ(leastDeltaSize(row, seed.data()), plainDeltaRow(row, seed, 0)->size());
             }
         }

@@ -30,11 +30,13 @@ ICompressor::RowResult CAdaptativeCompressor::CompressRow(std::span<const uint8_
 }
 
 // A member is not tried when a count shows that it must fail: every change of value in the row costs at least one
-// byte of PackBits, and two of run-length coding. Neighbouring rows are alike, so after one that PackBits took the
-// count is not worth making.
+// byte of PackBits, and two of run-length coding. Neighbouring rows are alike, so the count is not worth making for
+// the member that took the last one.
 ICompressor::RowResult CAdaptativeCompressor::choose(std::span<const uint8_t> row, uint32_t plane, bool flat)
 {
-    const size_t leastChanges = flat || m_lastRows[plane].method == TCompressionMethod::TIFF ? 0 : countRuns(row) - 1;
+    const size_t tooManyRuns = row.size() * std::max(kTiffLimit, kRleLimit / 2 + 1) / 100 + 1;
+    const TCompressionMethod last = m_lastRows[plane].method;
+    const size_t leastChanges = flat || last == TCompressionMethod::TIFF ? 0 : countRuns(row, tooManyRuns) - 1;
     const auto takes = [&](auto& member, size_t leastSize) {
         return !member.reachesLimit(leastSize, row.size()) && !member.CompressRow(row, plane).abandoned;
     };
@@ -46,7 +48,7 @@ ICompressor::RowResult CAdaptativeCompressor::choose(std::span<const uint8_t> ro
         return offer(m_rleCompressor.GetCompressedRow(), TCompressionMethod::RLE);
     }
     const uint8_t* const seed = m_ppSeedRows[plane].data();
-    if (takes(m_deltaCompressor, leastDeltaSize(row, seed))) {
+    if (takes(m_deltaCompressor, last == TCompressionMethod::Delta ? 0 : leastDeltaSize(row, seed))) {
         return offer(m_deltaCompressor.GetCompressedRow(), TCompressionMethod::Delta);
     }
     // The seed row is about to become a copy of this one.

@@ -7,10 +7,6 @@
 namespace quorel {
 namespace {
 
-// A command byte holds the number of bytes to replace, less one, above five bits of offset.
-constexpr int kCountShift = 5;
-constexpr size_t kFullOffset = 31;
-
 uint8_t* putCommand(uint8_t* out, size_t offset, size_t count)
 {
     const size_t countField = (count - 1) << kCountShift;
@@ -38,9 +34,9 @@ ICompressor::RowResult CDeltaCompressor::CompressRow(std::span<const uint8_t> ro
     uint8_t* const seed = (*m_ppSeedRows)[plane].data();
     // The scan updates the seed most cheaply, but a row that may yet be abandoned must leave it as it is.
     const bool updatesAsItGoes = m_bUpdateSeedRows && !hasLimit();
-    uint8_t* out = m_pOutputBuffer.data();
-    size_t done = 0;
-    for (StretchScan scan(StretchScan::Kind::Change, row, seed, updatesAsItGoes); scan.advance();) {
+    Progress progress{0, m_pOutputBuffer.data()};
+    auto& [done, out] = progress;
+    for (StretchScan scan(StretchScan::Kind::Change, row, seed, updatesAsItGoes); scan.advance(progress);) {
         for (const Stretch change : scan.found()) {
             const size_t count = change.end - change.begin;
             out = putCommand(out, change.begin - done, count);

@@ -48,9 +48,9 @@ size_t countedSize(std::span<const uint8_t> encoded)
 
 ICompressor::RowResult CRLECompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
 {
-    uint8_t* out = m_pOutputBuffer.data();
-    size_t done = 0;
-    for (StretchScan scan(StretchScan::Kind::RunOfTwo, row); scan.advance();) {
+    Progress progress{0, m_pOutputBuffer.data()};
+    auto& [done, out] = progress;
+    for (StretchScan scan(StretchScan::Kind::RunOfTwo, row); scan.advance(progress);) {
         for (const Stretch run : scan.found()) {
             out = putSingles(out, row, done, run.begin);
             out = putRun(out, run.end - run.begin, row[run.begin]);

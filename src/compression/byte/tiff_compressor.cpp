@@ -17,16 +17,16 @@ constexpr uint8_t runControl(size_t length)
 // Encodes one row from left to right.
 class PackBitsWriter {
 public:
-    PackBitsWriter(std::span<const uint8_t> row, uint8_t* out) : m_row(row), m_start(out), m_out(out) {}
+    PackBitsWriter(std::span<const uint8_t> row, uint8_t* out) : m_row(row), m_start(out), m_at{0, out} {}
 
     // Up to `end`, no three bytes in succession are equal. Two are a run only where an item starts.
     void putMixedBytes(size_t end)
     {
-        while (m_done < end) {
-            if (end - m_done >= 2 && m_row[m_done] == m_row[m_done + 1]) {
-                putRun(m_done + 2);
-            } else if (!skipFinalZeros(m_done + 1)) {
-                putLiteral(std::min(end - m_done, kLongestItem));
+        while (m_at.done < end) {
+            if (end - m_at.done >= 2 && m_row[m_at.done] == m_row[m_at.done + 1]) {
+                putRun(m_at.done + 2);
+            } else if (!skipFinalZeros(m_at.done + 1)) {
+                putLiteral(std::min(end - m_at.done, kLongestItem));
             }
         }
     }
@@ -37,17 +37,20 @@ public:
         if (skipFinalZeros(end)) {
             return;
         }
-        const uint8_t value = m_row[m_done];
-        const size_t length = end - m_done;
+        const uint8_t value = m_row[m_at.done];
+        const size_t length = end - m_at.done;
         const size_t rest = length % kLongestItem;
-        m_out = putPairs(m_out, length / kLongestItem, runControl(kLongestItem), value);
-        putPair(m_out, runControl(rest), value);
-        m_out += rest >= 2 ? 2 : 0;
-        m_done = end - (rest == 1 ? 1 : 0);
+        m_at.out = putPairs(m_at.out, length / kLongestItem, runControl(kLongestItem), value);
+        putPair(m_at.out, runControl(rest), value);
+        m_at.out += rest >= 2 ? 2 : 0;
+        m_at.done = end - (rest == 1 ? 1 : 0);
         m_roomInLiteral = 0;
     }
 
-    std::span<const uint8_t> encoded() const { return {m_start, m_out}; }
+    // Others may move it on from one run to a later one.
+    Progress& progress() { return m_at; }
+
+    std::span<const uint8_t> encoded() const { return {m_start, m_at.out}; }
 
     // The size that is held against the ratio limit. A literal sees that a run has begun only after taking two of its
     // bytes, and they count, also when the run is the final zeros and adds nothing.
@@ -56,9 +59,9 @@ public:
 private:
     void putLiteral(size_t length)
     {
-        *m_out++ = static_cast<uint8_t>(length - 1);
-        m_out = putBytes<32>(m_out, m_row, m_done, length);
-        m_done += length;
+        *m_at.out++ = static_cast<uint8_t>(length - 1);
+        m_at.out = putBytes<32>(m_at.out, m_row, m_at.done, length);
+        m_at.done += length;
         m_roomInLiteral = kLongestItem - length;
     }
 
@@ -67,15 +70,14 @@ private:
         if (runEnd != m_row.size() || m_row.back() != 0) [[likely]] {
             return false;
         }
-        m_done = runEnd;
+        m_at.done = runEnd;
         m_zerosTaken = std::min<size_t>(m_roomInLiteral, 2);
         return true;
     }
 
     std::span<const uint8_t> m_row;
     const uint8_t* m_start;
-    uint8_t* m_out;
-    size_t m_done = 0;
+    Progress m_at;
     size_t m_roomInLiteral = 0; // 0 unless the last item is a literal
     size_t m_zerosTaken = 0;
 };
@@ -90,7 +92,7 @@ size_t CTIFFCompressor::longestEncodingOf(size_t rowBytes)
 ICompressor::RowResult CTIFFCompressor::CompressRow(std::span<const uint8_t> row, uint32_t /*plane*/)
 {
     PackBitsWriter writer(row, m_pOutputBuffer.data());
-    for (StretchScan scan(StretchScan::Kind::RunOfThree, row); scan.advance();) {
+    for (StretchScan scan(StretchScan::Kind::RunOfThree, row); scan.advance(writer.progress());) {
         for (const Stretch run : scan.found()) {
             writer.putMixedBytes(run.begin);
             writer.putRun(run.end);

@@ -14,7 +14,7 @@
 #include <hwy/highway.h>
 
 // Must follow foreach_target.h.
-#include "compression/simd/lanes-inl.h"
+#include "compression/simd/byte_blocks-inl.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace quorel::HWY_NAMESPACE {
@@ -22,35 +22,21 @@ namespace {
 
 using Kind = StretchScan::Kind;
 
-// Bytes are compared a block at a time, which gives a word with one bit for each, the first byte's lowest.
-constexpr size_t kBlock = kWordBits;
-// Wider vectors than these are slower here: at a row's alignment, each of their loads would straddle two cache lines.
-constexpr hn::CappedTag<uint8_t, 32> kBytes;
-
-// And a word with one bit for each block sums up a window.
+// A word with one bit for each block sums up a window.
 constexpr size_t kBlocksInWindow = kWordBits;
 constexpr hn::CappedTag<uint64_t, kBlocksInWindow> kWords;
 static_assert(StretchScan::kWindow == kBlocksInWindow * kBlock);
 
-HWY_INLINE uint64_t equalBits(const uint8_t* a, const uint8_t* b)
-{
-    uint64_t bits = 0;
-    for (size_t i = 0; i < kBlock; i += hn::Lanes(kBytes)) {
-        bits |= bitsOf(kBytes, hn::Eq(hn::LoadU(kBytes, a + i), hn::LoadU(kBytes, b + i))) << i;
-    }
-    return bits;
-}
-
-// The same for what is left of `size` bytes after the whole blocks, in the low bits.
-uint64_t equalBitsOfRest(const uint8_t* a, const uint8_t* b, size_t size)
+// The equal bits of the last `count` of `size` bytes, which are less than a block, in the low bits.
+uint64_t equalBitsOfRest(const uint8_t* a, const uint8_t* b, size_t size, size_t count)
 {
     if (size >= kBlock) {
-        return equalBits(a + size - kBlock, b + size - kBlock) >> 1 >> (kBlock - 1 - size % kBlock);
+        return equalBits(a + size - kBlock, b + size - kBlock) >> 1 >> (kBlock - 1 - count);
     }
     uint8_t paddedA[kBlock] = {};
     uint8_t paddedB[kBlock] = {};
-    std::copy_n(a, size, paddedA);
-    std::copy_n(b, size, paddedB);
+    std::copy_n(a + size - count, count, paddedA);
+    std::copy_n(b + size - count, count, paddedB);
     return equalBits(paddedA, paddedB);
 }
 
@@ -65,30 +51,18 @@ struct Comparison {
           size(kWithSeed || bytes.empty() ? bytes.size() : bytes.size() - 1)
     {}
 
-    HWY_INLINE size_t restAt() const { return size - size % kBlock; }
+    HWY_INLINE size_t restAt(size_t from = 0) const { return size - (size - from) % kBlock; }
     HWY_INLINE void fetchAhead(size_t at) const { ReadAhead<StretchScan::kWindow>(row, size).reaching(at, kBlock); }
     HWY_INLINE uint64_t block(size_t at) const { return ofKind(equalBits(row + at, other + at)); }
-    HWY_INLINE uint64_t rest() const { return ofKind(equalBitsOfRest(row, other, size)) & lowBits(size % kBlock); }
+    HWY_INLINE uint64_t rest(size_t at) const
+    {
+        return ofKind(equalBitsOfRest(row, other, size, size - at)) & lowBits(size - at);
+    }
     static HWY_INLINE uint64_t ofKind(uint64_t equal) { return kWithSeed ? ~equal : equal; }
 
     const uint8_t* row;
     const uint8_t* other;
     size_t size;
-};
-
-// The bits of a block, with those of the block before it.
-struct Block {
-    uint64_t bits;
-    uint64_t before;
-
-    // For each byte, the bit of the byte that lies `distance` before it.
-    HWY_INLINE uint64_t earlier(size_t distance) const { return bitsToTheLeft(bits, before, distance); }
-};
-
-// Where stretches begin and end in a block.
-struct Marks {
-    uint64_t begins;
-    uint64_t ends;
 };
 
 // A run's end is marked at its last byte, and the beginning of a run of three at its second.
@@ -101,29 +75,6 @@ HWY_INLINE Marks markRuns(const Block& block)
     } else {
         return {block.bits & previous & ~block.earlier(2), ~block.bits & previous & block.earlier(2)};
     }
-}
-
-// The bits that follow eight other set bits.
-HWY_INLINE uint64_t ninthBits(uint64_t bits)
-{
-    bits &= bits << 1;
-    bits &= bits << 2;
-    bits &= bits << 4;
-    return bits & bits << 1;
-}
-
-// A change begins after an unchanged byte, and again eight bytes after a beginning if all up to there have changed.
-HWY_INLINE Marks markChanges(const Block& block, uint64_t beginsBefore)
-{
-    static_assert(kLongestChange == 8);
-    const uint64_t previous = block.earlier(1);
-    uint64_t unbroken = ninthBits(block.bits) | ninthBits(block.earlier(kLongestChange)) >> kLongestChange;
-    uint64_t begins = (block.bits & ~previous) | (beginsBefore >> (kBlock - kLongestChange) & unbroken);
-    for (size_t reach = kLongestChange; reach < kBlock; reach *= 2) {
-        begins |= begins << reach & unbroken;
-        unbroken &= unbroken << reach;
-    }
-    return {begins, previous & (~block.bits | begins)};
 }
 
 // Going in fixed steps, past the last mark if need be, spares the processor most of its wrong guesses.
@@ -150,7 +101,7 @@ HWY_INLINE size_t compareWindow(StretchScan::State& state, WindowBits& window)
 {
     const Comparison<kKind> comparison(state.row, state.seed);
     const size_t windowEnd = state.position + StretchScan::kWindow;
-    const size_t blocksEnd = std::min(windowEnd, comparison.restAt());
+    const size_t blocksEnd = std::min(windowEnd, comparison.restAt(state.position));
     size_t count = 0;
     window[0] = state.lastBits;
     for (size_t at = state.position; at < blocksEnd; at += kBlock) {
@@ -158,7 +109,7 @@ HWY_INLINE size_t compareWindow(StretchScan::State& state, WindowBits& window)
         window[++count] = comparison.block(at);
     }
     if (blocksEnd < windowEnd) {
-        window[++count] = comparison.rest();
+        window[++count] = comparison.rest(blocksEnd);
     }
     state.lastBits = window[count];
     state.position = blocksEnd < windowEnd ? SIZE_MAX : windowEnd;
@@ -204,7 +155,7 @@ void scanWindowFor(StretchScan::State& saved, Stretch* stretches)
         const size_t number = takeLowestBit(blocks);
         const size_t at = windowAt + number * kBlock;
         const Block block{window[number + 1], window[number]};
-        const Marks marks = kKind == Kind::Change ? markChanges(block, state.lastBegins) : markRuns<kKind>(block);
+        const Marks marks = kKind == Kind::Change ? markNextChanges(block, state.lastBegins) : markRuns<kKind>(block);
         writeStretches<kKind>(marks, at, stretches + state.begun, stretches + state.ended);
         state.lastBegins = marks.begins;
         state.begun += std::popcount(marks.begins);
@@ -228,15 +179,18 @@ void scanWindow(Kind kind, StretchScan::State& state, Stretch* stretches)
     }
 }
 
-size_t countRuns(std::span<const uint8_t> row)
+size_t countRuns(std::span<const uint8_t> row, size_t enough)
 {
     const Comparison<Kind::RunOfTwo> comparison(row, nullptr);
     size_t repeats = 0;
     for (size_t at = 0; at < comparison.restAt(); at += kBlock) {
+        if (at - repeats >= enough) {
+            return at - repeats;
+        }
         comparison.fetchAhead(at);
         repeats += std::popcount(comparison.block(at));
     }
-    return row.size() - repeats - std::popcount(comparison.rest());
+    return row.size() - repeats - std::popcount(comparison.rest(comparison.restAt()));
 }
 
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
@@ -245,11 +199,16 @@ size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
     size_t size = 0;
     Block block{};
     uint64_t begins = 0;
-    for (size_t at = 0; at <= comparison.restAt(); at += kBlock) {
-        block = {at < comparison.restAt() ? comparison.block(at) : comparison.rest(), block.bits};
-        begins = markChanges(block, begins).begins;
-        size += std::popcount(block.bits) + std::popcount(begins);
+    const auto add = [&](uint64_t changed) HWY_ATTR {
+        block = {changed, block.bits};
+        begins = markNextChanges(block, begins).begins;
+        size += std::popcount(changed) + std::popcount(begins);
+    };
+    for (size_t at = 0; at < comparison.restAt(); at += kBlock) {
+        comparison.fetchAhead(at);
+        add(comparison.block(at));
     }
+    add(comparison.rest(comparison.restAt()));
     return size;
 }
 
@@ -269,9 +228,9 @@ bool isFlat(std::span<const uint8_t> row, size_t unitBytes)
     return row.size() <= unitBytes || std::memcmp(row.data(), row.data() + unitBytes, row.size() - unitBytes) == 0;
 }
 
-size_t countRuns(std::span<const uint8_t> row)
+size_t countRuns(std::span<const uint8_t> row, size_t enough)
 {
-    return HWY_DYNAMIC_DISPATCH(countRuns)(row);
+    return HWY_DYNAMIC_DISPATCH(countRuns)(row, enough);
 }
 
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
@@ -279,7 +238,7 @@ size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
     return HWY_DYNAMIC_DISPATCH(leastDeltaSize)(row, seed);
 }
 
-bool StretchScan::advance()
+bool StretchScan::scanNextWindow()
 {
     if (m_state.position > m_state.row.size()) {
         return false;
@@ -291,6 +250,26 @@ bool StretchScan::advance()
     m_state.ended = 0;
     HWY_DYNAMIC_DISPATCH(scanWindow)(m_kind, m_state, m_stretches.data());
     return true;
+}
+
+Progress StretchScan::putShortItems(Progress from)
+{
+    const std::span<const uint8_t> row = m_state.row;
+    uint8_t* const seed = m_state.seed;
+    // A change that the last window cut short is in the seed already, and must differ from it to be found again.
+    if (m_state.updatesSeed && m_state.begun > m_state.ended) {
+        for (size_t at = m_stretches[m_state.ended].begin; at < m_state.position; ++at) {
+            seed[at] = static_cast<uint8_t>(~row[at]);
+        }
+    }
+    const Progress to = m_kind == Kind::Change     ? putShortChanges(row, seed, from)
+                        : m_kind == Kind::RunOfTwo ? putShortRuns(row, from)
+                                                   : putShortPackBits(row, from);
+    if (m_state.updatesSeed) {
+        std::copy_n(row.data() + from.done, to.done - from.done, seed + from.done);
+    }
+    m_state = {row, seed, m_state.updatesSeed, to.done};
+    return to;
 }
 
 } // namespace quorel
