@@ -349,6 +349,8 @@ TEST(ByteCompressors, GeneratedRowsAreAbandonedAtTheSameLimitsAsInThePlainEncodi
     }
 }
 
+constexpr LeastSizes kNeverEnough{SIZE_MAX, SIZE_MAX};
+
 // The adaptive compressor rules methods out by these counts, so one too many would change its output.
 TEST(ByteKernels, CountsAreExact)
 {
@@ -357,11 +359,27 @@ TEST(ByteKernels, CountsAreExact)
             for (size_t flat = 0; flat < std::min<size_t>(size, 31); ++flat) {
                 const Bytes row = Bytes(flat) + counting(size - flat);
                 const Bytes seed(size);
-                EXPECT_EQ(countRuns(row, size), size - flat + (flat > 0 ? 1 : 0));
-                EXPECT_LE(countRuns(row, 1), countRuns(row, size));
+                const size_t runsBeforeLast = size - flat - (flat > 0 ? 0 : 1);
+                EXPECT_EQ(leastRunSizes(row, kNeverEnough).runLength, 2 * runsBeforeLast);
                 EXPECT_EQ(leastDeltaSize(row, seed.data()), plainDeltaRow(row, seed, 0)->size());
             }
         }
+    });
+}
+
+TEST(ByteKernels, PackBitsTakesNoLessThanItsLeastSize)
+{
+    forEachVectorTarget([] {
+        for (const size_t size : {2, 5, 9, 64, 65, 66, 300}) {
+            GrainGenerator generator(size, 0);
+            for (int i = 0; i < 200; ++i) {
+                const Bytes& row = generator.next();
+                ASSERT_LE(leastRunSizes(row, kNeverEnough).packBits, plainPackBits(row, 0)->size())
+                    << testing::PrintToString(row);
+            }
+        }
+        // Dots on blank paper meet it exactly.
+        EXPECT_EQ(leastRunSizes(Bytes(62) + Bytes{7, 0, 0, 0, 7, 8, 0, 0, 0}, kNeverEnough).packBits, 9U);
     });
 }
 

@@ -29,22 +29,21 @@ ICompressor::RowResult CAdaptativeCompressor::CompressRow(std::span<const uint8_
     return result;
 }
 
-// A member is not tried when a count shows that it must fail: every change of value in the row costs at least one
-// byte of PackBits, and two of run-length coding. Neighbouring rows are alike, so the count is not worth making for
-// the member that took the last one.
+// A member is not tried when a count shows that it must fail. Neighbouring rows are alike, so the count is not worth
+// making for the member that took the last one.
 ICompressor::RowResult CAdaptativeCompressor::choose(std::span<const uint8_t> row, uint32_t plane, bool flat)
 {
-    const size_t tooManyRuns = row.size() * std::max(kTiffLimit, kRleLimit / 2 + 1) / 100 + 1;
     const TCompressionMethod last = m_lastRows[plane].method;
-    const size_t leastChanges = flat || last == TCompressionMethod::TIFF ? 0 : countRuns(row, tooManyRuns) - 1;
+    const LeastSizes limits{m_tiffCompressor.limitFor(row.size()), m_rleCompressor.limitFor(row.size())};
+    const LeastSizes least = flat || last == TCompressionMethod::TIFF ? LeastSizes() : leastRunSizes(row, limits);
     const auto takes = [&](auto& member, size_t leastSize) {
         return !member.reachesLimit(leastSize, row.size()) && !member.CompressRow(row, plane).abandoned;
     };
 
-    if (flat ? !m_tiffCompressor.compressFlatRow(row).abandoned : takes(m_tiffCompressor, leastChanges)) {
+    if (flat ? !m_tiffCompressor.compressFlatRow(row).abandoned : takes(m_tiffCompressor, least.packBits)) {
         return offer(m_tiffCompressor.GetCompressedRow(), TCompressionMethod::TIFF);
     }
-    if (takes(m_rleCompressor, 2 * leastChanges)) {
+    if (takes(m_rleCompressor, least.runLength)) {
         return offer(m_rleCompressor.GetCompressedRow(), TCompressionMethod::RLE);
     }
     const uint8_t* const seed = m_ppSeedRows[plane].data();

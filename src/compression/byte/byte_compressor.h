@@ -21,11 +21,10 @@ public:
 
     bool hasLimit() const { return m_ratioLimit != 0; }
 
+    size_t limitFor(size_t rowBytes) const { return uint64_t{rowBytes} * m_ratioLimit / 100; }
+
     // Whether this much output ends the attempt on a row of that size.
-    bool reachesLimit(size_t output, size_t rowBytes) const
-    {
-        return hasLimit() && output >= uint64_t{rowBytes} * m_ratioLimit / 100;
-    }
+    bool reachesLimit(size_t output, size_t rowBytes) const { return hasLimit() && output >= limitFor(rowBytes); }
 
 protected:
     struct Block {

@@ -179,18 +179,28 @@ void scanWindow(Kind kind, StretchScan::State& state, Stretch* stretches)
     }
 }
 
-size_t countRuns(std::span<const uint8_t> row, size_t enough)
+// Each run, a single byte too, is a pair in run-length coding. In PackBits a longer one takes two bytes, and a single
+// one takes itself and, after a run of three, the count byte of a new literal.
+LeastSizes leastRunSizes(std::span<const uint8_t> row, LeastSizes enough)
 {
     const Comparison<Kind::RunOfTwo> comparison(row, nullptr);
-    size_t repeats = 0;
+    LeastSizes least;
+    Block block{};
+    const auto add = [&](uint64_t repeated) HWY_ATTR {
+        block = {repeated, block.bits};
+        const uint64_t takeTwo = block.earlier(1) | (block.earlier(2) & block.earlier(3));
+        least.packBits += std::popcount(~repeated) + std::popcount(~repeated & takeTwo);
+        least.runLength += 2 * std::popcount(~repeated);
+    };
     for (size_t at = 0; at < comparison.restAt(); at += kBlock) {
-        if (at - repeats >= enough) {
-            return at - repeats;
+        if (least.packBits >= enough.packBits && least.runLength >= enough.runLength) {
+            return least;
         }
         comparison.fetchAhead(at);
-        repeats += std::popcount(comparison.block(at));
+        add(comparison.block(at));
     }
-    return row.size() - repeats - std::popcount(comparison.rest(comparison.restAt()));
+    add(comparison.rest(comparison.restAt()) | ~lowBits(comparison.size % kBlock));
+    return least;
 }
 
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)
@@ -219,7 +229,7 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace quorel {
 
-HWY_EXPORT(countRuns);
+HWY_EXPORT(leastRunSizes);
 HWY_EXPORT(leastDeltaSize);
 HWY_EXPORT(scanWindow);
 
@@ -228,9 +238,9 @@ bool isFlat(std::span<const uint8_t> row, size_t unitBytes)
     return row.size() <= unitBytes || std::memcmp(row.data(), row.data() + unitBytes, row.size() - unitBytes) == 0;
 }
 
-size_t countRuns(std::span<const uint8_t> row, size_t enough)
+LeastSizes leastRunSizes(std::span<const uint8_t> row, LeastSizes enough)
 {
-    return HWY_DYNAMIC_DISPATCH(countRuns)(row, enough);
+    return HWY_DYNAMIC_DISPATCH(leastRunSizes)(row, enough);
 }
 
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed)

@@ -20,8 +20,14 @@ inline constexpr size_t kFullOffset = 31;
 // Whether the row is its first `unitBytes` over and over. It stops at the first difference.
 bool isFlat(std::span<const uint8_t> row, size_t unitBytes = 1);
 
-// The runs of equal bytes that make up a row, a single byte being a run too. It may stop once it has `enough`.
-size_t countRuns(std::span<const uint8_t> row, size_t enough);
+// What a row's encodings take at least, leaving out the row's last run, which they may leave out or not count.
+struct LeastSizes {
+    size_t packBits = 0;
+    size_t runLength = 0;
+};
+
+// It may stop counting once it has `enough` of both.
+LeastSizes leastRunSizes(std::span<const uint8_t> row, LeastSizes enough);
 
 // The delta-row encoding less its offset bytes: the bytes that differ from the seed's, and their command bytes.
 size_t leastDeltaSize(std::span<const uint8_t> row, const uint8_t* seed);
