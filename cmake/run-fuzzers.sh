@@ -19,7 +19,7 @@ fuzz() {
     local run="$build/runs/$1"
     mkdir -p "$run/corpus"
     if "$build/tests/fuzz/fuzz_$1" -max_total_time="$seconds" -max_len=16384 -timeout=20 -close_fd_mask=2 \
-        -entropic=0 -print_funcs=0 -artifact_prefix="$run/" "$run/corpus" "$seeds/$1" >"$run/log" 2>&1; then
+        -print_funcs=0 -artifact_prefix="$run/" "$run/corpus" "$seeds/$1" >"$run/log" 2>&1; then
         echo "$1: $(grep -a '^#.*DONE' "$run/log")"
     else
         echo "$1 found a fault:"

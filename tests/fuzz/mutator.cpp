@@ -182,7 +182,9 @@ void Mutator::mutate(std::string& text)
 void Mutator::replaceWord(std::string& text)
 {
     const auto isNumber = [](std::string_view word) { return isAsciiDigit(word.front()) || word.front() == '-'; };
-    Pieces words = wordsIn(text);
+    // A script's sizes and methods are few among the words of its documents, but much depends on them.
+    const Pieces lines = between(text, below(2) == 0 ? "\n@RasterStart " : "\n@", "\n");
+    Pieces words = wordsIn(!lines.empty() && below(2) == 0 ? oneOf(lines) : text);
     const bool wantsNumber = below(2) == 0;
     std::erase_if(
         words, [&](std::string_view word) { return wantsNumber ? !isNumber(word) : !groupsByWord().contains(word); });
@@ -214,7 +216,8 @@ std::string Mutator::otherNumber(std::string_view number)
 {
     const int64_t value = parseDecimal(number);
     const auto small = static_cast<int64_t>(below(17));
-    const int64_t near[] = {value + small - 8, value * 2, value / 2, small, static_cast<int64_t>(below(1100))};
+    const int64_t near[] = {
+        value + small - 8, value * 2, value / 2, small, small * 8, static_cast<int64_t>(below(1100))};
     return below(2) == 0 ? std::string(oneOf(kNumbers)) : std::to_string(oneOf(near));
 }
 
