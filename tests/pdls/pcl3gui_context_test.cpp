@@ -64,6 +64,46 @@ std::vector<PixelRow> picture(size_t rowBytes, size_t rowCount)
     return rows;
 }
 
+TEST_F(Pcl3guiContext, IndexesChooseCommandValuesAndOthersWriteNothing)
+{
+    const std::string record = ESC "*o5W";
+    const std::string configuration = ESC "*o7W" + hex("08 09 00 00 07 00");
+    const struct {
+        bool (CPCL3GUIContext::*send)(SettingIndex);
+        std::vector<std::string> commands; // from index 0; an empty one writes nothing
+    } cases[] = {
+        {&CPCL3GUIContext::SendMediaSourceSelect, {ESC "&l-1H", ESC "&l-2H"}},
+        {&CPCL3GUIContext::SendDuplex, {ESC "&l0S", ESC "&l0S", ESC "&l1S"}},
+        {&CPCL3GUIContext::SendPerforationSkip, {ESC "&l1L", ESC "&l0L"}},
+        {&CPCL3GUIContext::SendOrientation, {ESC "&l0O", ESC "&l1O", ESC "&l2O", ESC "&l3O"}},
+        {&CPCL3GUIContext::SendRenderMode,
+         {record + hex("0B 01 00 00 00"), record + hex("0B 01 00 00 01"), record + hex("0B 01 00 00 02"),
+          record + hex("0B 01 00 00 03"), record + hex("0B 01 00 00 04")}},
+        {&CPCL3GUIContext::SendCutter, {record + hex("0E 14 00 00 00"), record + hex("0E 14 00 00 01")}},
+        {&CPCL3GUIContext::SendColorSpace,
+         {record + hex("0E 03 00 00 05"), record + hex("0E 03 00 00 00"), record + hex("0E 03 00 00 04"), ""}},
+        {&CPCL3GUIContext::SendConfiguration7, {configuration + hex("00"), configuration + hex("01")}},
+    };
+    for (const auto& c : cases) {
+        CPCL3GUIContext& context = pcl;
+        for (SettingIndex index = -1; index <= std::ssize(c.commands); ++index) {
+            (context.*c.send)(index);
+            EXPECT_STREAM(pcl.take(), index >= 0 && index < std::ssize(c.commands) ? c.commands[index] : "")
+                << "case " << &c - cases << ", index " << index;
+        }
+    }
+
+    const char* const qualities[] = {"", "AUTOSELECT", "DRAFT", "NORMAL", "HIGH", "MARVELOUS", ""};
+    for (int32_t quality = -3; quality <= 3; ++quality) {
+        pcl.SendQuality(quality, true);
+        const std::string keyword = qualities[quality + 3];
+        EXPECT_STREAM(pcl.take(), keyword.empty() ? "" : "@PJL SET PRINTQUALITY = " + keyword + " \n") << quality;
+        pcl.SendQuality(quality, false);
+        EXPECT_STREAM(pcl.take(), ESC "*o" + std::to_string(quality) + "M");
+    }
+    EXPECT_EQ(pcl.lastLanguage, PDL_PCL3GUI);
+}
+
 TEST_F(Pcl3guiContext, CursorMovesUseAtLeast300UnitsAndShortStepsDown)
 {
     startPage({}, 1000, 150);

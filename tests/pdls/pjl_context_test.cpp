@@ -26,6 +26,31 @@ TEST(PjlContext, IndexesChooseKeywordsAndOthersWriteNothing)
         {&CPJLContext::SetMargins, "MARGINS", {"NOMARGINS", "SMALLER", "NORMAL", "EXTENDED", ""}},
         {&CPJLContext::SetMinimizeBottomMargin, "MINIMIZEBOTTOMMARGIN", {"ON", "OFF"}},
         {&CPJLContext::SetImageLocation, "IMAGELOCATION", {"DISK", "RAM"}},
+        {&CPJLContext::SetMirror, "MIRROR", {"OFF", "ON"}},
+        {&CPJLContext::SetColorSpace, "COLORSPACE", {"DEVICE", "SRGB", "ADOBERGB", "UNINKLIMITEDNATIVE"}},
+        {&CPJLContext::SetRenderIntent, "RENDERINTENT", {"PERCEPTUAL", "SATURATION"}},
+        {&CPJLContext::SetPrintArea, "PRINTAREA", {"FULLSIZE", "INKEDAREA"}},
+        {&CPJLContext::SetMarginLayout, "MARGINLAYOUT", {"STANDARD", "CLIPINSIDE", "OVERSIZE"}},
+        {&CPJLContext::SetBorderlessMethod, "BORDERLESSMETHOD", {"AUTOFIT", "CROP"}},
+        {&CPJLContext::SetSwColorTransform, "SWCOLORTRANSFORM", {"OFF", "ON"}},
+        {&CPJLContext::SetJobSource, "JOBSOURCE", {"RIP", "DRIVER", "SCANNER"}},
+        {&CPJLContext::SetPrivacyLevel, "PRIVACYLEVEL", {"PUBLIC", "DELETE", "PERSONAL", "PIN"}},
+        {&CPJLContext::SetCutter, "CUTTER", {"OFF", "ON"}},
+        {&CPJLContext::SetMaxDetail, "MAXDETAIL", {"OFF", "ON"}},
+        {&CPJLContext::SetEconoMode, "ECONOMODE", {"OFF", "ON"}},
+        {&CPJLContext::SetMismatchAction, "MISMATCHACTION", {"PRINT", "HOLD", "LOADMEDIA"}},
+        {&CPJLContext::SetMediaDestination,
+         "MEDIADESTINATION",
+         {"BIN", "FOLDER", "STACKER", "GENERIC_ACCESSORY", "ACCESSORY_STACKER"}},
+        {&CPJLContext::SetFoldingMethodType, "FOLDINGMETHODTYPE", {"STANDARD", "USER"}},
+        {&CPJLContext::SetFoldingCrossFold, "FOLDINGCROSSFOLD ", {"OFF", "ON"}}, // two blanks before its "="
+        {&CPJLContext::SetDualSide, "DUALSIDE", {"A", "B", "OFF"}},
+        {&CPJLContext::SetCropMarks, "CROPMARKS", {"OFF", "ON"}},
+        {&CPJLContext::SetCollateScope, "COLLATESCOPE", {"NONE", "DOCUMENT", "PROJECT"}},
+        {&CPJLContext::SetPrintingOrder, "PRINTINGORDER", {"DIRECT", "REVERSE"}},
+        {&CPJLContext::SetTailgating, "TAILGATING", {"OFF", "ON"}},
+        {&CPJLContext::SetSpitbars, "SPITBARS", {"OFF", "LEFT", "RIGHT", "BOTH"}},
+        {&CPJLContext::SendStringCodeSet, "STRINGCODESET", {"UTF8"}},
     };
     for (const auto& c : cases) {
         Pjl pjl;
@@ -33,7 +58,8 @@ TEST(PjlContext, IndexesChooseKeywordsAndOthersWriteNothing)
         for (SettingIndex index = -2; index < 7; ++index) {
             (context.*c.set)(index);
             const std::string keyword = index >= 0 && index < std::ssize(c.keywords) ? c.keywords[index] : "";
-            EXPECT_EQ(pjl.take(), keyword.empty() ? "" : "@PJL SET " + c.key + " = " + keyword + " \n") << index;
+            EXPECT_EQ(pjl.take(), keyword.empty() ? "" : "@PJL SET " + c.key + " = " + keyword + " \n")
+                << c.key << " " << index;
         }
     }
 }
