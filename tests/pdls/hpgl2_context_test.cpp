@@ -76,7 +76,7 @@ TEST(Hpgl2Context, ACommandIsLeftOutWhileThePrinterHasItsValueOnThisPage)
              g.SetInputP1P2({1, 2}, {3, 4});
          },
          "SC;IP1,2,3,4"},
-        {[](Gl2& g) { g.SetScale(9, 1, 2, 3); }, "SC9,1,2,3"},
+        {[](Gl2& g) { g.SetScale(9, 1, 3, 2); }, "SC1,9,2,3"},
         {[](Gl2& g) { g.SetScale(5, 5, 2, 3); }, "SC"},
         {[](Gl2& g) {
              g.SetInputWindow({1, 2, 30, INT32_MIN});

@@ -121,6 +121,13 @@ void CHPGL2Context::SetScale(int32_t xmin, int32_t xmax, int32_t ymin, int32_t y
     if (!remember(m_sent.scale, std::array{xmin, xmax, ymin, ymax})) {
         return;
     }
+    // The printer takes each pair smallest first.
+    if (xmin > xmax) {
+        std::swap(xmin, xmax);
+    }
+    if (ymin > ymax) {
+        std::swap(ymin, ymax);
+    }
     if (xmin == xmax || ymin == ymax) {
         command("SC");
         return;
