@@ -156,14 +156,16 @@ TEST_F(MediaSettings, EachPlatformHasItsOwnHalftoneWords)
 
 TEST_F(MediaSettings, TolmAndVennikNameAMediumByItsAttributesAlone)
 {
+    // Two identifiers replace the printer's other medium as well; the later one names the modes.
     const std::string document =
-        media("<a MediumId='M' shortName='N'>" + supportedModes("<Mode Passes='1'/>") +
+        media("<a MediumId='X' MediaKey='M' shortName='N'>" + supportedModes("<Mode Passes='1' InkLevel='low'/>") +
               "<MediumId>X</MediumId><Localization><ShortName>X</ShortName></Localization>" +
-              supportedModes("<printmodeList Passes='2'><Mode Passes='3'/></printmodeList>") + "</a>");
+              supportedModes("<printmodeList Passes='2' InkLevel='2'><Mode Passes='3'/></printmodeList>") + "</a>");
     for (const Capability variant : {kTolm, kVennik}) {
-        use(barePrinter().with(variant));
+        use(barePrinter().halftoneMode({{"mediaTypeId", "Other"}}).with(variant));
         ASSERT_EQ(reconfigure(document, TAVRIN_RECONFIGURE_HALFTONE), TAVRIN_OK);
-        EXPECT_THAT(written({"mediaTypeId", "mediaTypeUniqueId", "passesNumber"}), ElementsAre("N|M|1", "N|M|2"));
+        EXPECT_THAT(written({"mediaTypeId", "mediaTypeUniqueId", "passesNumber", "InkLevel"}),
+                    ElementsAre("N|M|1|LOW", "N|M|2|"));
     }
 }
 
