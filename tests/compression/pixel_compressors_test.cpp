@@ -108,10 +108,14 @@ TEST(PixelCompressors, Bert)
                   {"one pixel", {{kRed}}, {0x00, 0x64, 0x08, 0x10}},
                   {"the last two pixels are no run", {{kRed, kRed}}, {0x01, 0x64, 0x08, 0x10, 0x64, 0x08, 0x10}},
                   {"a run takes the last pixel", {Pixels(10, kRed)}, {0x87, 0x64, 0x08, 0x10, 0x01}},
+                  {"a run of nine", {Pixels(9, kRed) + Pixels{W}}, {0x87, 0x64, 0x08, 0x10, 0x00}},
                   {"a long run", {Pixels(264, kRed) + Pixels{W}}, {0x87, 0x64, 0x08, 0x10, 0xFF, 0x00}},
                   {"a long seed count", {Pixels(258, W) + Pixels{kRed}}, {0x18, 0xFF, 0x00, 0x64, 0x08, 0x10}},
                   {"the last pixel is always new", {{kRed, W, kRed}}, {0x00, 0x64, 0x08, 0x10, 0x08, 0x64, 0x08, 0x10}},
                   {"a literal takes the last pixel", {{W, kPale, W}}, {0x09, 0xE7, 0xB9, 0x7F, 0xFF, 0xFF}},
+                  {"a literal from the cached colour",
+                   {{kRed, kRed, W, kRed, 0x010203, W}},
+                   {0x80, 0x64, 0x08, 0x10, 0x6A, 0x00, 0x81, 0x01, 0x7F, 0xFF, 0xFF}},
                   {"the seed pixel to the right",
                    {{W, W, kA, W}, {W, kA, kRed, kRed}},
                    {0x4A, 0x64, 0x08, 0x10, 0x64, 0x08, 0x10}},
@@ -262,6 +266,7 @@ TEST_P(KovraAndKovra2, EqualThePlainFilterAndEncoderAndDecode)
             const uint32_t level = kLevels[turn++ % std::size(kLevels)];
             const auto lines = painter.paint(width, width < 2000 ? 48 + turn % 4 : 9, format.white(false));
             std::vector<Pixels> normalized;
+            normalized.reserve(lines.size());
             for (const Pixels& line : lines) {
                 normalized.push_back(masked(line, format.mask(bert)));
             }
