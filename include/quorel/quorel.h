@@ -427,6 +427,7 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_DeleteContext(ContextHandle* pContex
  * A model is found by its name or an alias, in any letter case. pConditionsXML is NULL for the printer's default
  * raster language, or names one: "<Conditions><RasterLang>RTL_VLTRA</RasterLang></Conditions>". */
 
+/* Fills the record with the library's name, its provider and its version, 0x0406001A for 4.6.26. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_QueryLibraryInfo(_TLibraryInfo* pLibraryInfo);
 
 /* Lists the names and aliases that the base database has now, in its order. *pNumPrinters gives the number of slots
@@ -434,6 +435,9 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_QueryLibraryInfo(_TLibraryInfo* pLib
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_QuerySupportedPrinters(char pPrinterModels[][TAVRIN_PRINTER_MODEL_SIZE],
                                                                    uint32_t* pNumPrinters, const char* pFiltersXML);
 
+/* Fills the record with the model's media sources and capabilities, and with the flavour switches and the abort
+ * sequence of the raster language that the conditions name; a name that the library does not know stands for the
+ * default. TAVRIN_E_PRINTER_MODEL when the database lacks the model; the record is then untouched. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_QueryPrinterInfo(const char* pPrinterModel, _TPrinterInfo* pPrinterInfo,
                                                              const char* pConditionsXML);
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_QueryPrinterInfo_Context(const char* pPrinterModel,
@@ -485,6 +489,7 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_RasterStart(JobHandle hJob, const ch
  * only read, and may lie at any address. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_RasterRow(JobHandle hJob, const void* pRowData);
 
+/* Each ends what the matching start began, in the order of calls at the top. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_RasterEnd(JobHandle hJob);
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_PageEnd(JobHandle hJob);
 
