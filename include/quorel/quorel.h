@@ -24,7 +24,8 @@
  * Trust
  *     A job description names the address of a function that the library calls, and may name a plug-in that it
  *     loads and runs. Build that document yourself, and escape whatever you place in it. A media-settings text may
- *     be the name of a file to read.
+ *     be the name of a file to read. The library's own folder and the data folder are trusted too: a quorel.lcf
+ *     there names the files into which the library writes its log and a copy of every job's stream.
  *
  * Lengths are in 1/9600 inch unless stated otherwise. No function lets an exception out, not even one from the
  * callback or a plug-in: it gives TAVRIN_E_NO_RESOURCES for lack of memory and TAVRIN_E_FAILED for any other.
