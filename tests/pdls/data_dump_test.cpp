@@ -67,12 +67,19 @@ TEST(CallbackSink, ARefusedChunkIsCopiedAndIsTheLastCall)
 
 TEST(CallbackSink, TheEndStillComesWhenDisabledOrWhenOnlyTheLastChunkIsRefused)
 {
+    const TempFolder folder;
+    platform::File copy(folder.pathOf("copy"), platform::File::Mode::Write);
     RecordingSink disabled(4);
-    disabled.dump.Disable();
+    disabled.dump.SetCopyFile(copy.get());
     EXPECT_TRUE(disabled.dump.Write(bytesOf("abcdef")));
+    disabled.dump.Disable();
+    EXPECT_TRUE(disabled.dump.Write(bytesOf("ghijkl")));
+    EXPECT_TRUE(disabled.dump.Flush());
     disabled.dump.Close();
-    EXPECT_THAT(disabled.chunks, IsEmpty());
+    copy.close();
+    EXPECT_THAT(disabled.chunks, ElementsAre("abcd"));
     EXPECT_EQ(disabled.callsWithoutData, 1);
+    EXPECT_EQ(folder.read("copy"), "abcd");
 
     RecordingSink refusing(4);
     refusing.acceptedChunks = 0;
