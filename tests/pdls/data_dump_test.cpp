@@ -10,7 +10,6 @@ namespace quorel::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 TEST(CallbackSink, DeliversChunksOfTheCadenceAndThenTheEnd)
 {
