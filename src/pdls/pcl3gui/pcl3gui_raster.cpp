@@ -22,13 +22,12 @@ CPCL3GUIContext::CPCL3GUIContext(const _TPrinterModelData* printer)
       m_pPrinterModelData(printer)
 {}
 
+// Logged on every call, also when no block is left open: with the last block that started, or an empty one.
 bool CPCL3GUIContext::EndRaster(bool lastOfPage)
 {
-    if (isBlockOpen()) {
-        QUOREL_LOG(Info, kEndRaster,
-                   "....... CPCL3GUIContext::EndRaster completeWithBlanks = %u m_rasterTransferInfo.srcY= %u ",
-                   m_rasterTransferInfo.completeWithBlanks ? 1U : 0U, m_rasterTransferInfo.srcY);
-    }
+    QUOREL_LOG(Info, kEndRaster,
+               "....... CPCL3GUIContext::EndRaster completeWithBlanks = %u m_rasterTransferInfo.srcY= %u ",
+               m_rasterTransferInfo.completeWithBlanks ? 1U : 0U, m_rasterTransferInfo.srcY);
     return RasterContext::EndRaster(lastOfPage);
 }
 
