@@ -59,10 +59,18 @@ void setPrintMode(CPJLContext& pjl, const PjlPageConfig& config, const _TPrinter
 void setMargins(CPJLContext& pjl, const PjlPageConfig& config)
 {
     pjl.SetMargins(config.m_marginType);
-    if (config.m_marginType == MarginType::NoMargins) {
+    switch (config.m_marginType) {
+    case MarginType::NoMargins:
         pjl.SetBorderlessMethod(config.m_borderlessMethod);
-    } else if (config.m_marginType != MarginType::UserDefined) {
+        break;
+    case MarginType::Small:
+    case MarginType::Normal:
+    case MarginType::Extended:
+    case kNotSet:
         pjl.SetMarginLayout(config.m_marginLayout);
+        break;
+    default: // user-defined margins need no layout
+        break;
     }
     if (config.m_flags.has(DriverFlag::PJLMarginValuesSupport)) {
         pjl.SetLeftMargin();
