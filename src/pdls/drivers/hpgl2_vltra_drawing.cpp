@@ -86,6 +86,12 @@ bool CHPGL2VltraLang::UsePattern(const FillPattern& pattern, PatternUse use)
     return true;
 }
 
+void CHPGL2VltraLang::SetRelativeMode(bool relative)
+{
+    CRTLContext::SetRelativeMode(relative);
+    CHPGL2Context::m_relative = relative;
+}
+
 void CHPGL2VltraLang::AdvanceFrame(Size size)
 {
     CHPGL2Context::AdvanceFrame(size);

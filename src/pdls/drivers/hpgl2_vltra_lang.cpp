@@ -1,6 +1,5 @@
 #include "pdls/drivers/hpgl2_vltra_lang.h"
 
-#include "config/capabilities/abort_sequence.h"
 #include "pdls/drivers/pjl_header.h"
 #include "pdls/last_sent.h"
 
@@ -37,11 +36,6 @@ Rectangle printableAreaOf(const PageLayout& page)
 }
 
 } // namespace
-
-void CHPGL2VltraLang::GetAbortSequence(uint8_t* buffer, uint32_t* length, uint32_t langFlags, uint32_t nullCount)
-{
-    writeAbortSequence(TRasterLangID::RTL_VLTRA, buffer, length, langFlags, nullCount);
-}
 
 bool CHPGL2VltraLang::StartJob(const std::string& jobTitle)
 {
@@ -264,12 +258,6 @@ void CHPGL2VltraLang::SetTransparency(bool transparent)
         SetPatternTransparency(transparent);
     }
     m_transparent = transparent;
-}
-
-void CHPGL2VltraLang::SetRelativeMode(bool relative)
-{
-    CRTLContext::SetRelativeMode(relative);
-    CHPGL2Context::m_relative = relative;
 }
 
 } // namespace quorel

@@ -19,7 +19,7 @@ public:
         : RasterLangBase(sink), CPJLContext(&printer), m_pPrinterModelData(&printer)
     {}
 
-    // The buffer must hold nullCount + 9 bytes.
+    // For hosts; no job sends it: abort_sequences.cpp. The buffer must hold nullCount + 9 bytes.
     static void GetAbortSequence(uint8_t* buffer, uint32_t* length, uint32_t langFlags, uint32_t nullCount);
 
     bool StartJob(const std::string& jobTitle) override;
@@ -42,7 +42,6 @@ public:
     bool IsTransparent() const override { return m_transparent; }
 
     // What both writers can do, through the one whose language the printer is in, or through both.
-    void SetRelativeMode(bool relative);
     void SetCursor(Point point);
     void SetRasterOperation(uint8_t rop);
     // One of the sixteen ways, numbered from 1, to combine a pen with the page.
@@ -65,6 +64,8 @@ public:
     // The printer's number for the pattern, which is sent unless a slot still holds it. Nothing for a bad pattern.
     std::optional<int32_t> LoadPattern(const FillPattern& pattern);
     bool UsePattern(const FillPattern& pattern, PatternUse use);
+    // Points go out as steps from the current point, in both writers.
+    void SetRelativeMode(bool relative);
     void AdvanceFrame(Size size);
     EPDLLanguage GetPersonality() const { return m_personality; }
     void MoveTo(Point point);

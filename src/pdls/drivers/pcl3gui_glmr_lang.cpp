@@ -1,6 +1,5 @@
 #include "pdls/drivers/pcl3gui_glmr_lang.h"
 
-#include "config/capabilities/abort_sequence.h"
 #include "pdls/drivers/pjl_header.h"
 
 namespace quorel {
@@ -22,11 +21,6 @@ PageLayout withFixedFlags(PageLayout page)
 }
 
 } // namespace
-
-void CPCL3GUIGlmrLang::GetAbortSequence(uint8_t* buffer, uint32_t* length, uint32_t langFlags, uint32_t nullCount)
-{
-    writeAbortSequence(TRasterLangID::PCL3GUI_GLMR, buffer, length, langFlags, nullCount);
-}
 
 bool CPCL3GUIGlmrLang::StartJob(const std::string& jobTitle)
 {

@@ -12,7 +12,7 @@ public:
 
     explicit CPCL3GUIGlmrLang(CDataDump& sink) : PCL3GUILang(sink, nullptr) {}
 
-    // The buffer must hold nullCount + 11 bytes.
+    // For hosts; no job sends it: abort_sequences.cpp. The buffer must hold nullCount + 11 bytes.
     static void GetAbortSequence(uint8_t* buffer, uint32_t* length, uint32_t langFlags, uint32_t nullCount);
 
     bool StartJob(const std::string& jobTitle) override;

@@ -6,11 +6,6 @@
 
 namespace quorel {
 
-void CPCL3GUIVltraLang::GetAbortSequence(uint8_t* buffer, uint32_t* length, uint32_t langFlags, uint32_t nullCount)
-{
-    writeAbortSequence(TRasterLangID::PCL3GUI_VLTRA, buffer, length, langFlags, nullCount);
-}
-
 bool CPCL3GUIVltraLang::StartJob(const std::string& jobTitle)
 {
     m_config = {};

@@ -14,7 +14,7 @@ public:
         : PCL3GUILang(sink, &printer), m_pPrinterModelData(&printer)
     {}
 
-    // The buffer must hold nullCount + 39 bytes.
+    // For hosts; no job sends it: abort_sequences.cpp. The buffer must hold nullCount + 39 bytes.
     static void GetAbortSequence(uint8_t* buffer, uint32_t* length, uint32_t langFlags, uint32_t nullCount);
 
     bool StartJob(const std::string& jobTitle) override;

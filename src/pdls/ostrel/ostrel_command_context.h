@@ -28,13 +28,11 @@ public:
         return sendText("\r\n");
     }
 
+    // SET lines of its own, which no driver sends: ostrel_set_lines.cpp.
     // This language has no oversize layout.
-    bool SetMarginLayout(SettingIndex index)
-    {
-        return index == MarginLayout::OverSize || setKeyword(set_line::kMarginLayout, index);
-    }
-    bool SendJobAttributes(const Accounting& accounting) { return setAccounting(accounting, false); }
-    bool SendMediaAttributes(const MediaManagement& media) { return setMediaAttributes(media); }
+    bool SetMarginLayout(SettingIndex index);
+    bool SendJobAttributes(const Accounting& accounting);
+    bool SendMediaAttributes(const MediaManagement& media);
 };
 
 } // namespace quorel
