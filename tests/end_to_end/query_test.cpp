@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 constexpr char kUntouched = 0x55;
 
@@ -187,6 +188,113 @@ TEST_F(Queries, ARefusedQueryWritesNothing)
                               "CLibraryOperations::PrinterModel not available in Database...."));
     EXPECT_THAT(log, Contains("ERROR CLibraryOperations::getPrinterInfoXML: Error parsing pConditionsXML or "
                               "TAG_CONDITIONSXMLQUERYPRINTERINFO_CONDITIONS_ROOT element not found"));
+}
+
+// The sample database's first printer, worked out from its XML: lengths are in tenths of a millimetre there (30 are
+// 1134 units, 170 are 6425, 2790 are 105449, 16760 are 633449), and the margin type, comment and copy switches of its
+// languages reach the record's flag words.
+TEST_F(Queries, TheSamplePrinterIsReportedAsItsDatabaseDescribesIt)
+{
+    folder.write("quorel.xml", contentOf(QUOREL_SAMPLE_XML));
+    uint8_t sequence[600 + TAVRIN_MAX_ABORT_COMMAND_BYTES];
+    uint32_t length = 0;
+    auto info = marked<_TPrinterInfo>();
+    info.pAbortSequence = sequence;
+    info.pNumBytesInAbortSequence = &length;
+    ASSERT_EQ(QueryPrinterInfo("marlet", &info, nullptr), TAVRIN_OK);
+
+    EXPECT_STREQ(info.manufacturer, "Norvane");
+    EXPECT_STREQ(info.family, "Marlet");
+    ASSERT_EQ(info.numMediaSources, 3U);
+    const std::vector<int64_t> autoSelect = {1134, 1134, 1134, 1134, 1890,  1890,  1890,   1890,
+                                             1890, 7559, 1890, 7559, 79370, 79370, 422400, 34560000};
+    const auto changed = [&](const std::vector<std::pair<size_t, int64_t>>& changes) {
+        std::vector<int64_t> lengths = autoSelect;
+        for (const auto& [index, value] : changes) {
+            lengths[index] = value;
+        }
+        return lengths;
+    };
+    const struct {
+        const char* id;
+        int32_t type;
+        std::vector<int64_t> lengths;
+    } sources[] = {
+        {"AutoSelect", TAVRIN_SOURCE_AUTO_SELECT, autoSelect},
+        {"Roll", TAVRIN_SOURCE_ROLL, changed({{12, 105449}})},
+        {"Sheet", TAVRIN_SOURCE_SHEET, changed({{3, 6425}, {7, 6425}, {13, 105449}, {15, 633449}})},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const _TMediaSourceInfo& source = info.mediaSources[i];
+        EXPECT_STREQ(source.id, sources[i].id);
+        EXPECT_EQ(source.type, sources[i].type);
+        EXPECT_EQ(
+            std::vector<int64_t>({source.marginsSmallLeft, source.marginsSmallTop, source.marginsSmallRight,
+                                  source.marginsSmallBottom, source.marginsNormalLeft, source.marginsNormalTop,
+                                  source.marginsNormalRight, source.marginsNormalBottom, source.marginsExtendedLeft,
+                                  source.marginsExtendedTop, source.marginsExtendedRight, source.marginsExtendedBottom,
+                                  source.minWidth, source.minLength, source.maxWidth, source.maxLength}),
+            sources[i].lengths)
+            << source.id;
+    }
+    EXPECT_THAT((std::vector{info.overspray.left, info.overspray.top, info.overspray.right, info.overspray.bottom}),
+                ElementsAre(756, 756, 756, 756));
+    EXPECT_EQ(info.capabilities.basicCaps,
+              TAVRIN_CAPS_HasCutter | TAVRIN_CAPS_MediaTypeInPrintModeRequired |
+                  TAVRIN_CAPS_HasRGBColorModeGrayscaleComposite | TAVRIN_CAPS_HasRGBColorManagementSRGB |
+                  TAVRIN_CAPS_HasAccountingInfo | TAVRIN_CAPS_MarginTypeNoMarginsSupport |
+                  TAVRIN_CAPS_MarginTypeSmallSupport | TAVRIN_CAPS_MarginTypeExtendedSupport |
+                  TAVRIN_CAPS_BorderlessMethodCommandAutofitSupport | TAVRIN_CAPS_CommentsSupport |
+                  TAVRIN_CAPS_CopiesSupport | TAVRIN_CAPS_DifferentPageDimensionsSupport);
+    EXPECT_EQ(info.capabilities.basicCaps2, TAVRIN_CAPS2_MarginTypeUserDefinedSupport | TAVRIN_CAPS2_HasBpp |
+                                                TAVRIN_CAPS2_HasVerticalResolution |
+                                                TAVRIN_CAPS2_HasMediaFlexibilityCapacity | TAVRIN_CAPS2_HasCropMarks |
+                                                TAVRIN_CAPS2_HasSpeed | TAVRIN_CAPS2_HasFPPrintPreviewSupport);
+    const _TRasterLangFlavourCaps& flavour = info.capabilities.rasterLangFlavourCaps;
+    EXPECT_EQ(flavour.nullCount, 600);
+    EXPECT_EQ(flavour.langFlags, 0xC1U);
+    EXPECT_EQ(flavour.PCLMoveCAPHorizContoneSupport, 1);
+    EXPECT_EQ(std::string(sequence, sequence + length), std::string(600, '\0') + "\033*o5W" +
+                                                            std::string("\x45\xED\0\0\0", 5) +
+                                                            "\033%-12345X@PJL EOJ\n\033E\033%-12345X");
+
+    EXPECT_THAT(printerInfoXml("Marlet 44", conditionsFor("rtl_vltra").c_str()),
+                EndsWith("<PrintModes>\n"
+                         R"(<PrintMode type="Standard"><MediaTypeId uniqueId="1001">Plain</MediaTypeId>)"
+                         "<Quality>Draft</Quality><MinRasterResolution>300</MinRasterResolution>"
+                         "<MaxRasterResolution>600</MaxRasterResolution><PrinterResolution>600</PrinterResolution>"
+                         "<ValidRasterFormatIds>11</ValidRasterFormatIds></PrintMode>"
+                         R"(<PrintMode type="Standard"><MediaTypeId uniqueId="1001">Plain</MediaTypeId>)"
+                         "<Quality>Normal</Quality><MinRasterResolution>300</MinRasterResolution>"
+                         "<MaxRasterResolution>600</MaxRasterResolution><PrinterResolution>600</PrinterResolution>"
+                         "<ValidRasterFormatIds>12,13</ValidRasterFormatIds></PrintMode>"
+                         R"(<PrintMode type="Halftone"><MediaTypeId uniqueId="1001">Plain</MediaTypeId>)"
+                         "<PassesNumber>4</PassesNumber> <Direction>Bidir</Direction><Bpp>1</Bpp>"
+                         "<HorizResolution>600</HorizResolution> <PrinterResolution>600</PrinterResolution>"
+                         "<VertResolution>600</VertResolution><ValidRasterFormatIds>15,16</ValidRasterFormatIds>"
+                         "</PrintMode>"
+                         R"(<PrintMode type="Contone"><MediaTypeId uniqueId="1001">Plain</MediaTypeId>)"
+                         "<Bpp>8</Bpp><color>COLOR</color><InkDensity></InkDensity><EfficiencyMode></EfficiencyMode>"
+                         "<Direction>Bidir</Direction><HorizResolution>600</HorizResolution>"
+                         "<PassesNumber>8</PassesNumber><printQuality>HIGH</printQuality><speed>40</speed>"
+                         "<VertResolution>600</VertResolution><ValidRasterFormatIds>14</ValidRasterFormatIds>"
+                         "</PrintMode></PrintModes>"
+                         "<RasterFormats>"
+                         R"(<RasterFormat id="11" alignment="1">)"
+                         R"(<Plane order="0" hres="600" vres="600" layout="RRRRRRRRGGGGGGGGBBBBBBBB"/></RasterFormat>)"
+                         R"(<RasterFormat id="12" alignment="1">)"
+                         R"(<Plane order="0" hres="600" vres="600" layout="RRRRRRRRGGGGGGGGBBBBBBBB"/></RasterFormat>)"
+                         R"(<RasterFormat id="13" alignment="1">)"
+                         R"(<Plane order="0" hres="600" vres="600" layout="IIIIIIII"/></RasterFormat>)"
+                         R"(<RasterFormat id="14" alignment="1">)"
+                         R"(<Plane order="0" hres="600" vres="600" layout="CCCCCCCCMMMMMMMMYYYYYYYYKKKKKKKK"/>)"
+                         "</RasterFormat>"
+                         R"(<RasterFormat id="15" alignment="1"><Plane order="0" hres="600" vres="600" layout="K"/>)"
+                         R"(<Plane order="1" hres="600" vres="600" layout="C"/>)"
+                         R"(<Plane order="2" hres="600" vres="600" layout="M"/>)"
+                         R"(<Plane order="3" hres="600" vres="600" layout="Y"/></RasterFormat>)"
+                         R"(<RasterFormat id="16" alignment="1"><Plane order="0" hres="600" vres="600" layout="K"/>)"
+                         "</RasterFormat></RasterFormats></PrinterInfo>"));
 }
 
 } // namespace
