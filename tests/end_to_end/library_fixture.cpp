@@ -1,6 +1,7 @@
 #include "end_to_end/library_fixture.h"
 
 #include "config/dat/dat_file_coder.h"
+#include "support/stream_text.h"
 
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -122,6 +123,16 @@ ContextHandle LibraryFixture::newContext(const char* address, const char* model)
     ContextHandle context = INVALID_CONTEXT;
     EXPECT_EQ(CreateContext(address, model, &context), TAVRIN_OK) << model;
     return context;
+}
+
+void LibraryFixture::sendBlock(JobHandle job, const std::string& format, const char* palette, uint32_t offX,
+                               uint32_t offY, uint32_t width, uint32_t rows, const std::vector<std::string>& sent)
+{
+    ASSERT_EQ(RasterStart(job, format.c_str(), palette, offX, offY, width, rows, width, rows), TAVRIN_OK);
+    for (const std::string& row : sent) {
+        ASSERT_EQ(RasterRow(job, hex(row).data()), TAVRIN_OK);
+    }
+    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
 }
 
 std::string datImageOf(std::string_view document)

@@ -78,6 +78,11 @@ protected:
                                ContextHandle context = nullptr) const;
     ContextHandle newContext(const char* address, const char* model) const;
 
+    // A raster block with its arguments in the order of RasterStart, and of its `rows` announced rows those of
+    // `sent`, each given in hexadecimal.
+    void sendBlock(JobHandle job, const std::string& format, const char* palette, uint32_t offX, uint32_t offY,
+                   uint32_t width, uint32_t rows, const std::vector<std::string>& sent);
+
     TempFolder folder;
 
 private:

@@ -21,17 +21,6 @@ protected:
         return job;
     }
 
-    // One block of rows given as hexadecimal bytes.
-    void block(JobHandle job, const std::string& format, uint32_t offX, uint32_t width, uint32_t rows,
-               const std::vector<std::string>& sent)
-    {
-        ASSERT_EQ(RasterStart(job, format.c_str(), nullptr, offX, 0, width, rows, width, rows), TAVRIN_OK);
-        for (const std::string& each : sent) {
-            EXPECT_EQ(RasterRow(job, hex(each).data()), TAVRIN_OK);
-        }
-        ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
-    }
-
     static std::string at300(const CRasterFormat& format)
     {
         return edited(rasterFormatInfo(format), {{"\"600\"", "\"300\""}});
@@ -80,14 +69,15 @@ TEST_F(VltraStream, TwoPagesWithTheSettingsRepeated)
                            "<Comments><Comment>Proof copy</Comment></Comments><Copies>2</Copies>");
 
     ASSERT_EQ(PageStart(job, pageInfo(38400, 19200).c_str()), TAVRIN_OK);
-    block(job, rgb, 0, 4, 3, {"FF FF FF FF FF FF 00 00 00 12 34 56", "0A 0B 0C 0D 0E 0F 00 00 00 00 00 00"});
-    block(job, kcmy, 0, 4, 2, {"F0 00 0F 00", "F0 FF 0F 0F"});
+    sendBlock(job, rgb, nullptr, 0, 0, 4, 3,
+              {"FF FF FF FF FF FF 00 00 00 12 34 56", "0A 0B 0C 0D 0E 0F 00 00 00 00 00 00"});
+    sendBlock(job, kcmy, nullptr, 0, 0, 4, 2, {"F0 00 0F 00", "F0 FF 0F 0F"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     const std::string page2 = "<PageInfo><Width>38400</Width><Height>19200</Height><MediaSource>Roll1</MediaSource>"
                               R"(<PrintMode type="Standard"><MediaTypeId builtinUniqueId="Plain">Plain</MediaTypeId>)"
                               "<Quality>Normal</Quality></PrintMode><Copies>1</Copies><Cutter>Off</Cutter></PageInfo>";
     ASSERT_EQ(PageStart(job, page2.c_str()), TAVRIN_OK);
-    block(job, rgb, 0, 2, 1, {"80 80 80 80 80 80"});
+    sendBlock(job, rgb, nullptr, 0, 0, 2, 1, {"80 80 80 80 80 80"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(JobEnd(job), TAVRIN_OK);
 
@@ -172,14 +162,14 @@ TEST_F(VltraStream, SettingsOnlyOnTheFirstPage)
 
     const std::string page = pageInfo(19200, 9600);
     ASSERT_EQ(PageStart(job, page.c_str()), TAVRIN_OK);
-    block(job, at300(interleaved("RGB")), 2, 2, 1, {"10 20 30 40 50 60"});
+    sendBlock(job, at300(interleaved("RGB")), nullptr, 2, 0, 2, 1, {"10 20 30 40 50 60"});
     // Planes of 8 bytes each, in the order K C M Y.
-    block(job, at300(bitPlanes("KCMY")), 2, 64, 2,
-          {"00 00 00 00 00 00 00 00  77 77 77 77 77 77 77 77  01 02 03 04 05 06 07 08  00 00 00 00 00 00 00 00",
-           "00 00 00 00 00 00 00 12  77 77 77 77 77 77 77 77  01 02 03 04 05 06 07 08  00 00 00 00 00 00 00 00"});
+    sendBlock(job, at300(bitPlanes("KCMY")), nullptr, 2, 0, 64, 2,
+              {"00 00 00 00 00 00 00 00  77 77 77 77 77 77 77 77  01 02 03 04 05 06 07 08  00 00 00 00 00 00 00 00",
+               "00 00 00 00 00 00 00 12  77 77 77 77 77 77 77 77  01 02 03 04 05 06 07 08  00 00 00 00 00 00 00 00"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(PageStart(job, page.c_str()), TAVRIN_OK);
-    block(job, at300(interleaved("RGB")), 0, 1, 1, {"00 00 00"});
+    sendBlock(job, at300(interleaved("RGB")), nullptr, 0, 0, 1, 1, {"00 00 00"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(JobEnd(job), TAVRIN_OK);
 
@@ -246,11 +236,11 @@ TEST_F(VltraStream, KorrinWithTailGating)
 
     const std::string page = pageInfo(19200, 9600);
     ASSERT_EQ(PageStart(job, page.c_str()), TAVRIN_OK);
-    block(job, rgb, 0, 2, 1, {"01 02 03 04 05 06"});
-    block(job, rgb, 0, 2, 1, {"00 00 00 00 00 00"});
+    sendBlock(job, rgb, nullptr, 0, 0, 2, 1, {"01 02 03 04 05 06"});
+    sendBlock(job, rgb, nullptr, 0, 0, 2, 1, {"00 00 00 00 00 00"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(PageStart(job, page.c_str()), TAVRIN_OK);
-    block(job, rgb, 0, 1, 1, {"00 00 00"});
+    sendBlock(job, rgb, nullptr, 0, 0, 1, 1, {"00 00 00"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(JobEnd(job), TAVRIN_OK);
 
@@ -315,12 +305,12 @@ TEST_F(VltraStream, AContoneJobThenAStandardPageForAnyMedia)
                                          "<Comments><Comment>Proof copy</Comment></Comments>");
 
     ASSERT_EQ(PageStart(job, pageInfo(19200, 9600).c_str()), TAVRIN_OK);
-    block(job, rgb, 16, 2, 1, {"11 22 33 44 55 66"});
+    sendBlock(job, rgb, nullptr, 16, 0, 2, 1, {"11 22 33 44 55 66"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     const std::string page2 = R"(<PageInfo><Width>19200</Width><Height>9600</Height><PrintMode type="Standard">)"
                               "<MediaTypeId>any</MediaTypeId><Quality>Normal</Quality></PrintMode></PageInfo>";
     ASSERT_EQ(PageStart(job, page2.c_str()), TAVRIN_OK);
-    block(job, at300(interleaved("RGB")), 8, 1, 1, {"AA BB CC"});
+    sendBlock(job, at300(interleaved("RGB")), nullptr, 8, 0, 1, 1, {"AA BB CC"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(JobEnd(job), TAVRIN_OK);
 

@@ -67,26 +67,13 @@ TEST_F(WholeStreams, AnRtlJobOfTwoPages)
     const char* palette =
         R"(<Palette type="RGB"><Entry index="0" R="0" G="0" B="0"/><Entry index="1" R="255" G="0" B="0"/>)"
         R"(<Entry index="2" R="0" G="0" B="255"/><Entry index="3" R="255" G="255" B="255"/></Palette>)";
-    ASSERT_EQ(RasterStart(job, indexedFormat.c_str(), palette, 10, 5, 4, 2, 4, 2), TAVRIN_OK);
-    const uint8_t r0[] = {0x1B};
-    const uint8_t r1[] = {0xE4};
-    ASSERT_EQ(RasterRow(job, r0), TAVRIN_OK);
-    ASSERT_EQ(RasterRow(job, r1), TAVRIN_OK);
-    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
+    sendBlock(job, indexedFormat, palette, 10, 5, 4, 2, {"1B", "E4"});
     const std::string rgb = rasterFormatInfo(interleaved("RGB"));
-    ASSERT_EQ(RasterStart(job, rgb.c_str(), nullptr, 10, 0, 3, 2, 3, 2), TAVRIN_OK);
-    const uint8_t g0[] = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
-    ASSERT_EQ(RasterRow(job, g0), TAVRIN_OK);
-    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
+    sendBlock(job, rgb, nullptr, 10, 0, 3, 2, {"00 00 00 00 00 00 FF FF FF"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
 
     ASSERT_EQ(PageStart(job, "<PageInfo><Width>19200</Width></PageInfo>"), TAVRIN_OK);
-    ASSERT_EQ(RasterStart(job, rgb.c_str(), nullptr, 0, 0, 3, 0, 3, 0), TAVRIN_OK);
-    const uint8_t a0[] = {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0};
-    const uint8_t a1[] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(RasterRow(job, a0), TAVRIN_OK);
-    ASSERT_EQ(RasterRow(job, a1), TAVRIN_OK);
-    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
+    sendBlock(job, rgb, nullptr, 0, 0, 3, 0, {"FF FF FF 00 00 00 00 00 00", "00 00 00 00 00 00 00 00 00"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(JobEnd(job), TAVRIN_OK);
 
@@ -207,14 +194,8 @@ TEST_F(WholeStreams, AnRtlJobWithEveryPjlSetting)
     ASSERT_EQ(JobStart(&job, description.c_str()), TAVRIN_OK);
     ASSERT_EQ(PageStart(job, "<PageInfo><Width>9600</Width><Height>4800</Height></PageInfo>"), TAVRIN_OK);
     const std::string rgb = rasterFormatInfo(interleaved("RGB"));
-    const uint8_t white[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    const uint8_t black[] = {0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(RasterStart(job, rgb.c_str(), nullptr, 0, 0, 2, 1, 2, 1), TAVRIN_OK);
-    ASSERT_EQ(RasterRow(job, white), TAVRIN_OK);
-    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
-    ASSERT_EQ(RasterStart(job, rgb.c_str(), nullptr, 0, 0, 2, 1, 2, 1), TAVRIN_OK);
-    ASSERT_EQ(RasterRow(job, black), TAVRIN_OK);
-    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
+    sendBlock(job, rgb, nullptr, 0, 0, 2, 1, {"FF FF FF FF FF FF"});
+    sendBlock(job, rgb, nullptr, 0, 0, 2, 1, {"00 00 00 00 00 00"});
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(JobEnd(job), TAVRIN_OK);
 
@@ -395,20 +376,11 @@ TEST_F(WholeStreams, AnIndustrialJobOfTwoPages)
     ASSERT_EQ(JobStart(&job, description.c_str()), TAVRIN_OK);
     const std::string format = rasterFormatInfo(bitPlanes("KCMY"));
     ASSERT_EQ(PageStart(job, "<PageInfo><Width>36</Width><Height>35</Height></PageInfo>"), TAVRIN_OK);
-    ASSERT_EQ(RasterStart(job, format.c_str(), nullptr, 0, 0, 36, 35, 36, 35), TAVRIN_OK);
-    const uint8_t row[] = {0x11, 0x12, 0x13, 0x14, 0x1F, 0x21, 0x22, 0x23, 0x24, 0x2F,
-                           0x31, 0x32, 0x33, 0x34, 0x3F, 0x41, 0x42, 0x43, 0x44, 0x4F};
-    for (int i = 0; i < 35; ++i) {
-        ASSERT_EQ(RasterRow(job, row), TAVRIN_OK);
-    }
-    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
+    const std::string row = "11 12 13 14 1F 21 22 23 24 2F 31 32 33 34 3F 41 42 43 44 4F";
+    sendBlock(job, format, nullptr, 0, 0, 36, 35, std::vector(35, row));
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(PageStart(job, "<PageInfo><Width>36</Width><Height>10</Height></PageInfo>"), TAVRIN_OK);
-    ASSERT_EQ(RasterStart(job, format.c_str(), nullptr, 0, 0, 36, 10, 36, 10), TAVRIN_OK);
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_EQ(RasterRow(job, row), TAVRIN_OK);
-    }
-    ASSERT_EQ(RasterEnd(job), TAVRIN_OK);
+    sendBlock(job, format, nullptr, 0, 0, 36, 10, std::vector(6, row));
     ASSERT_EQ(PageEnd(job), TAVRIN_OK);
     ASSERT_EQ(JobEnd(job), TAVRIN_OK);
 
