@@ -29,7 +29,6 @@ public:
     }
 
     // SET lines of its own, which no driver sends: ostrel_set_lines.cpp.
-    // This language has no oversize layout.
     bool SetMarginLayout(SettingIndex index);
     bool SendJobAttributes(const Accounting& accounting);
     bool SendMediaAttributes(const MediaManagement& media);

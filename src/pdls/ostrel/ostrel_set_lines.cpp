@@ -3,6 +3,7 @@
 
 namespace quorel {
 
+// This language has no oversize layout.
 bool COstrelPrintJobCommandContext::SetMarginLayout(SettingIndex index)
 {
     return index == MarginLayout::OverSize || setKeyword(set_line::kMarginLayout, index);
