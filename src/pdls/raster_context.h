@@ -74,7 +74,6 @@ protected:
     static void describeComponent(CommandText& description, const _TRasterComponentData& component);
 
     bool isRasterOpen() const { return m_raster.has_value(); }
-    bool isBlockOpen() const { return m_blockOpen; }
     // In openRaster.
     bool isFirstBlockOfPage() const { return m_blockCount == 1; }
 
