@@ -234,20 +234,25 @@ TEST(Description, Accounting)
                     ->m_accounting,
                 testing::FieldsAre("unchecked", "Ann", "7", "PPIDTAVRN000", "U", "2"));
 
-    const std::pair<std::string, Errors> uuids[] = {
-        {element("JobUUID", "0123abcd-ABCD-0000-ffff-0123456789aB"), {}},
-        {element("JobUUID", "--0123abcd---ABCD-------------------"), {}},
-        {element("JobUUID", "0123abcd-ABCD-0000-ffff-0123456789a"), {"Invalid Job UUID"}},
-        {element("JobUUID", "0123abcg-ABCD-0000-ffff-0123456789aB"), {"Invalid Job UUID"}},
-        {element("JobUUID", "0123abc-dABCD-0000-ffff-0123456789aB"), {"Invalid Job UUID"}},
-        {"<JobUUID/>", {"Job UUID is blank in the JobInfo XML"}},
+    const auto uuid = [](const std::string& text) { return element("Accounting", element("JobUUID", text)); };
+    const std::pair<std::string, Errors> accountings[] = {
+        {uuid("0123abcd-ABCD-0000-ffff-0123456789aB"), {}},
+        {uuid("--0123abcd---ABCD-------------------"), {}},
+        {uuid("0123abcd-ABCD-0000-ffff-0123456789a"), {"Invalid Job UUID"}},
+        {uuid("0123abcg-ABCD-0000-ffff-0123456789aB"), {"Invalid Job UUID"}},
+        {uuid("0123abc-dABCD-0000-ffff-0123456789aB"), {"Invalid Job UUID"}},
+        {"<Accounting><JobUUID/></Accounting>", {"Job UUID is blank in the JobInfo XML"}},
+        {"<Accounting/>", {"Job UUID Not Provided in the JobInfo XML"}},
         {"", {"Job UUID Not Provided in the JobInfo XML"}},
     };
     TestJob job(PrinterBuilder().with(Capability::HasAccountingInfo, Capability::AccountingJobUUIDRequired));
-    for (const auto& [uuid, errors] : uuids) {
-        EXPECT_EQ(job.start(kStandardMode + element("Accounting", uuid)), errors.empty() ? 0 : -2) << uuid;
+    for (const auto& [accounting, errors] : accountings) {
+        EXPECT_EQ(job.start(kStandardMode + accounting), errors.empty() ? 0 : -2) << accounting;
         EXPECT_EQ(job.errors(), errors);
     }
+    // The readers before it have logged their faults; those after it do not run.
+    EXPECT_EQ(job.start(kStandardMode + "<Cutter>x</Cutter><Copies>0</Copies>"), -2);
+    EXPECT_THAT(job.errors(), ElementsAre("Bad cutter value", "Job UUID Not Provided in the JobInfo XML"));
 }
 
 TEST(Description, CommentsComeFromTheDatabaseThenTheLibraryThenTheHost)

@@ -45,13 +45,14 @@ const char* faultOfJobUuid(JobElement jobUuid)
 JobResultCode JobStartData::ParseAccountingInfoFromXml(JobElement root)
 {
     Accounting& accounting = pJob->m_accounting;
-    if (const JobElement given = root.child("Accounting")) {
+    const JobElement given = root.child("Accounting");
+    // A job without the element has no JobUUID either.
+    const JobElement jobUuid = given.child("JobUUID");
+    if (const char* fault = has(Capability::AccountingJobUUIDRequired) ? faultOfJobUuid(jobUuid) : nullptr) {
+        return refuse("JobStartData::ParseAccountingInfoFromXml", {TAVRIN_E_INVALID_ARGUMENT, fault});
+    }
+    if (given) {
         accountingRequested = true;
-        const JobElement jobUuid = given.child("JobUUID");
-        const char* fault = has(Capability::AccountingJobUUIDRequired) ? faultOfJobUuid(jobUuid) : nullptr;
-        if (fault != nullptr) {
-            return refuse("JobStartData::ParseAccountingInfoFromXml", {TAVRIN_E_INVALID_ARGUMENT, fault});
-        }
         const char* partnerId = given.child("PartnerID").text();
         storeText(jobUuid.text(), accounting.jobUuid);
         storeText(given.child("AccountableUserName").text(), accounting.accountableUserName);
