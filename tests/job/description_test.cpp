@@ -8,10 +8,11 @@ namespace {
 
 using Errors = std::vector<std::string>;
 
-// Runs one reader on a started job.
+// Runs one reader on a started job, whose print mode is `jobMode` (none: as at job start, else as at page start).
 struct Reading {
     template <typename Reader>
-    Reading(Reader reader, const std::string& content, const std::vector<Feature>& features = {})
+    Reading(Reader reader, const std::string& content, const std::vector<Feature>& features = {},
+            std::shared_ptr<const CPrintMode> jobMode = nullptr)
         : job(with(PrinterBuilder(), features)), document(CXmlOperations::parseXmlMemory(element("Info", content)))
     {
         // A job that is refused for a capability's sake would leave no handle.
@@ -19,7 +20,7 @@ struct Reading {
         job.start();
         job.log.clear();
         job.handle->jobHolder->Reset();
-        job.handle->m_pCommonData->m_pPrintMode = nullptr;
+        job.handle->m_pCommonData->m_pPrintMode = std::move(jobMode);
         job.handle->m_pCommonData->m_printerInfo.capabilities = capabilities;
         request = std::make_unique<JobStartData>(*job.handle->jobHolder, *job.handle->m_pCommonData);
         std::invoke(reader, *request, JobElement(document.root()));
@@ -339,29 +340,44 @@ TEST(Description, PrintModeFaults)
     }
 }
 
-TEST(Description, CapabilitiesStandInForHalftoneSettings)
+TEST(Description, CapabilitiesStandInForSettingsLeftOut)
 {
     using enum Capability;
-    const Reading read(
-        readPrintMode,
-        printMode("Halftone", "<EconoMode>On</EconoMode><HorizResolution>300</HorizResolution>"
-                              "<PrintMode>XPM3</PrintMode><GlossEnhancer>On</GlossEnhancer>"
-                              "<InkSet>CMYKW</InkSet>"),
-        {HasDefaultZeroPasseSupport, HasDefaultNoDirectionSupport, HasHalftoneEconoModeOFFSupport, HasWhiteInkSupport});
-    // The missing ink is the description's fault, and not the print mode's.
-    EXPECT_THAT(read.job.errors(), ElementsAre("WhiteInk Tag is not provided"));
-    EXPECT_FALSE(read.request->ok);
+    // On a page, in place of what the job's mode holds.
+    auto pageStart = std::make_shared<CPrintModeHalftone>();
+    pageStart->passesNumber = 4;
+    pageStart->direction = TDirection::Bidir;
+    pageStart->econoMode = TSwitch::On;
+    pageStart->VertResolution = 600;
+    for (const std::shared_ptr<const CPrintMode>& jobMode : {std::shared_ptr<const CPrintMode>(), {pageStart}}) {
+        const Reading read(readPrintMode,
+                           printMode("Halftone", "<EconoMode>On</EconoMode><HorizResolution>300</HorizResolution>"
+                                                 "<PrintMode>XPM3</PrintMode><GlossEnhancer>On</GlossEnhancer>"
+                                                 "<InkSet>CMYKW</InkSet>"),
+                           {HasDefaultZeroPasseSupport, HasDefaultNoDirectionSupport, HasHalftoneEconoModeOFFSupport,
+                            HasWhiteInkSupport},
+                           jobMode);
+        // The missing ink is the description's fault, and not the print mode's.
+        EXPECT_THAT(read.job.errors(), ElementsAre("WhiteInk Tag is not provided"));
+        EXPECT_FALSE(read.request->ok);
 
-    const CPrintModeHalftone& mode = *read.request->pHalftoneRequest;
-    EXPECT_EQ(mode.passesNumber, 0U);
-    EXPECT_EQ(mode.direction, TDirection::NotGiven);
-    EXPECT_EQ(mode.econoMode, TSwitch::Off);
-    EXPECT_FALSE(read.request->printModeEconoModeRequested);
-    EXPECT_EQ(mode.glossEnhancer, TGlossEnhancer::On);
-    EXPECT_EQ(mode.extendedPM, "XPM3");
-    EXPECT_EQ(mode.printerResolution, 300U);
-    EXPECT_EQ(mode.VertResolution, 1U);
-    EXPECT_EQ(mode.inkSet, "CMYKW");
+        const CPrintModeHalftone& mode = *read.request->pHalftoneRequest;
+        EXPECT_EQ(mode.passesNumber, 0U);
+        EXPECT_EQ(mode.direction, TDirection::NotGiven);
+        EXPECT_EQ(mode.econoMode, TSwitch::Off);
+        EXPECT_FALSE(read.request->printModeEconoModeRequested);
+        EXPECT_EQ(mode.glossEnhancer, TGlossEnhancer::On);
+        EXPECT_EQ(mode.extendedPM, "XPM3");
+        EXPECT_EQ(mode.printerResolution, 300U);
+        EXPECT_EQ(mode.VertResolution, 1U);
+        EXPECT_EQ(mode.inkSet, "CMYKW");
+    }
+
+    auto bestQuality = std::make_shared<CPrintModeStandard>();
+    bestQuality->qualityId = "Best";
+    const Reading read(readPrintMode, printMode("Standard", ""), {HasFixedQualityValueSupported}, bestQuality);
+    EXPECT_THAT(read.job.errors(), IsEmpty());
+    EXPECT_EQ(read.request->pStandardRequest->qualityId, "Normal_Graphics");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "job/test_job.h"
 #include "support/fixed_clock.h"
+#include "support/stream_text.h"
 
 namespace quorel::test {
 namespace {
@@ -122,6 +123,76 @@ TEST(Page, SettingsAreReadOnlyWithAPrintMode)
     job.pageEnd();
     ASSERT_EQ(job.pageStart(kInchPage + kStandardMode + "<Cutter>On</Cutter>"), 0);
     EXPECT_EQ(job.options().m_cutter, 1);
+}
+
+TEST(Page, APrintModeKeepsTheSettingsOfTheJobsModeThatItDoesNotRestate)
+{
+    // Three modes of each type that differ only in their options, and so in the quality command of their pages. A
+    // document may name the options as the database does, since names and keywords are found in any case.
+    using AddMode = PrinterBuilder& (PrinterBuilder::*)(const Attributes&);
+    const struct {
+        const char* type;
+        AddMode add;
+        std::string required;
+        Attributes on, off;
+    } types[] = {
+        {"Standard",
+         &PrinterBuilder::standardMode,
+         kStandardSettings,
+         {{"extraPasses", "On"}},
+         {{"extraPasses", "Off"}}},
+        {"Contone", &PrinterBuilder::contoneMode, kContoneSettings, {{"econoMode", "On"}}, {{"econoMode", "Off"}}},
+        // VertResolution is not required, but would be 1 without.
+        {"Halftone",
+         &PrinterBuilder::halftoneMode,
+         kHalftoneSettings,
+         {{"extraPasses", "On"}, {"glossEnhancer", "On"}, {"InkLevel", "HIGH"}},
+         {{"extraPasses", "Off"}, {"glossEnhancer", "Off"}, {"InkLevel", "LOW"}}},
+    };
+    const auto withQuality = [](Attributes options, const char* command) {
+        options.insert({"pclQualityCommandValue", command});
+        return options;
+    };
+    for (const auto& each : types) {
+        SCOPED_TRACE(each.type);
+        PrinterBuilder printer =
+            PrinterBuilder().with(Capability::HasExtraPasses, Capability::HasGlossEnhancer, Capability::HasInkLevel,
+                                  Capability::HasEconoMode, Capability::HasBpp);
+        (printer.*each.add)(withQuality({}, "1"));
+        (printer.*each.add)(withQuality(each.on, "2"));
+        (printer.*each.add)(withQuality(each.off, "3"));
+        const auto mode = [&](const Attributes& options) {
+            std::string settings = kPlain + each.required;
+            for (const auto& [name, value] : options) {
+                settings += element(name, value);
+            }
+            return printMode(each.type, settings);
+        };
+
+        TestJob job(printer);
+        ASSERT_EQ(job.start(mode(each.on)), 0);
+        using testing::HasSubstr;
+        const struct {
+            std::string page;
+            JobResultCode result;
+            testing::Matcher<std::string> stream;
+        } pages[] = {
+            {kInchPage + mode({}), 0, HasSubstr(ESC "*o2M")}, // the job's options
+            {kInchPage + mode(each.off), 0, HasSubstr(ESC "*o3M")},
+            {kInchPage + mode({}), 0, HasSubstr(ESC "*o3M")}, // those of the page before
+            {pageOf(0, 9600) + mode(each.on), -2, IsEmpty()}, // refused after its mode was matched
+            {kInchPage + mode({}), 0, HasSubstr(ESC "*o3M")}, // not those of the refused page
+            {kInchPage, 0, HasSubstr(ESC "*o3M")},
+        };
+        for (const auto& [page, result, stream] : pages) {
+            job.flush();
+            job.host.take(); // up to the end of the page before
+            ASSERT_EQ(job.pageStart(page), result) << page;
+            job.flush();
+            EXPECT_THAT(job.host.stream(), stream) << page;
+            job.pageEnd();
+        }
+    }
 }
 
 TEST(Page, ARefusedPageLeavesNoTraceInTheStream)

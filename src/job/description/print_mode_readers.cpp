@@ -22,7 +22,8 @@ constexpr Keyword<TGlossEnhancer> kHalftoneGlossEnhancers[] = {
 };
 
 // Reads one setting of a print mode. Each operation says whether the element is there; `whenAbsent` is null for one
-// that may be left out. The field of an absent element gets the value that stands for "not given".
+// that may be left out. An absent element leaves its field alone: a job's request holds "not given" there from its
+// construction, and a page's holds what the job prints with, which the page keeps unless it says otherwise.
 class SettingReader : public JobValueReader {
 public:
     using JobValueReader::JobValueReader;
@@ -31,8 +32,8 @@ public:
     bool choice(JobElement element, const Table& keywords, Code& field, const char* whenBad,
                 const char* whenAbsent = nullptr) const
     {
-        field = Code::NotGiven;
         if (element) {
+            field = Code::NotGiven;
             keyword(element.text(), keywords, field, whenBad);
         }
         return isGiven(element, whenAbsent);
@@ -40,15 +41,19 @@ public:
 
     bool text(JobElement element, std::string& field, const char* whenAbsent = nullptr) const
     {
-        field = orEmpty(element.text());
+        if (element) {
+            field = orEmpty(element.text());
+        }
         return isGiven(element, whenAbsent);
     }
 
     bool number(JobElement element, uint32_t& field, const char* whenBad, const char* whenAbsent = nullptr) const
     {
-        field = parseDecimal(orEmpty(element.text()));
-        if (element && element.text() == nullptr) {
-            fault(whenBad);
+        if (element) {
+            field = parseDecimal(orEmpty(element.text()));
+            if (element.text() == nullptr) {
+                fault(whenBad);
+            }
         }
         return isGiven(element, whenAbsent);
     }
@@ -62,6 +67,18 @@ private:
         return static_cast<bool>(element);
     }
 };
+
+// Some printers let an element be left out, and then take a value of their own for it. True when this one did.
+template <typename Field, typename Value>
+bool imposeWhenAbsent(const JobStartData& request, JobElement element, Capability capability, Field& field,
+                      const Value& value)
+{
+    if (element || !request.has(capability)) {
+        return false;
+    }
+    field = value;
+    return true;
+}
 
 void readMediaTypeId(JobElement element, JobStartData& request, CPrintMode& mode)
 {
@@ -173,10 +190,9 @@ void JobStartData::ParseStandardJobInfoXml(JobElement printMode, bool& good)
     readMediaType(printMode.child("MediaTypeId"), *this, mode, read,
                   "Bad media type send command value in standard print mode");
 
-    const char* noQuality =
-        has(Capability::HasFixedQualityValueSupported) ? nullptr : "Quality not provided in standard print mode";
-    if (!read.text(printMode.child("Quality"), mode.qualityId, noQuality)) {
-        mode.qualityId = kDefaultQuality;
+    const JobElement quality = printMode.child("Quality");
+    if (!imposeWhenAbsent(*this, quality, Capability::HasFixedQualityValueSupported, mode.qualityId, kDefaultQuality)) {
+        read.text(quality, mode.qualityId, "Quality not provided in standard print mode");
     }
     extraPassesRequested = read.choice(printMode.child("ExtraPasses"), kSwitchKeywords, mode.extraPasses,
                                        "Bad extra passes value in standard print mode");
@@ -216,12 +232,17 @@ void JobStartData::ParseHalftoneJobInfoXml(JobElement printMode, bool& good)
     readMediaType(printMode.child("MediaTypeId", "MediaKey"), *this, mode, read,
                   "Bad media type send command value in halftone print mode");
 
-    const auto unless = [this](Capability excuse, const char* fault) { return has(excuse) ? nullptr : fault; };
-    read.number(printMode.child("PassesNumber", "Passes"), mode.passesNumber, "Bad PassesNumber in halftone print mode",
-                unless(Capability::HasDefaultZeroPasseSupport, "PassesNumber not provided in halftone print mode"));
-    read.choice(printMode.child("Direction"), kDirectionKeywords, mode.direction,
-                "Bad direction value in halftone print mode",
-                unless(Capability::HasDefaultNoDirectionSupport, "Direction not provided in halftone print mode"));
+    const JobElement passes = printMode.child("PassesNumber", "Passes");
+    if (!imposeWhenAbsent(*this, passes, Capability::HasDefaultZeroPasseSupport, mode.passesNumber, 0U)) {
+        read.number(passes, mode.passesNumber, "Bad PassesNumber in halftone print mode",
+                    "PassesNumber not provided in halftone print mode");
+    }
+    const JobElement direction = printMode.child("Direction");
+    if (!imposeWhenAbsent(*this, direction, Capability::HasDefaultNoDirectionSupport, mode.direction,
+                          TDirection::NotGiven)) {
+        read.choice(direction, kDirectionKeywords, mode.direction, "Bad direction value in halftone print mode",
+                    "Direction not provided in halftone print mode");
+    }
     extraPassesRequested = read.choice(printMode.child("ExtraPasses"), kSwitchKeywords, mode.extraPasses,
                                        "Bad extra passes value in halftone print mode");
     glossEnhancerRequested = read.choice(printMode.child("GlossEnhancer"), kHalftoneGlossEnhancers, mode.glossEnhancer,
