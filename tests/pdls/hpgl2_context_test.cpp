@@ -85,7 +85,8 @@ TEST(Hpgl2Context, ACommandIsLeftOutWhileThePrinterHasItsValueOnThisPage)
         {[](Gl2& g) { g.SetLineEnds(1); }, "LA1,1"},
         {[](Gl2& g) { g.SetLineJoins(1); }, "LA2,1"},
         {[](Gl2& g) { g.SetMiterLimit(1500); }, "LA3,1.50"},
-        {[](Gl2& g) { g.SetPixelPlacement(7, true); }, "PP1"},
+        // Only mode 1 keeps the window's far edges.
+        {[](Gl2& g) { g.SetPixelPlacement(7, true); }, "PP1IW-1001,-1001,-1001,-1001"},
         {[](Gl2& g) { g.SetTransparency(false); }, "TR0"},
         {[](Gl2& g) { g.SelectPen(1); }, "PE:\xC1"},
         {[](Gl2& g) { g.SetScreenedVectors(1, 50); }, "SV1,50;"},
@@ -101,6 +102,28 @@ TEST(Hpgl2Context, ACommandIsLeftOutWhileThePrinterHasItsValueOnThisPage)
         example.write(gl2);
         EXPECT_STREAM(gl2.stream(), example.expected + example.expected);
     }
+}
+
+TEST(Hpgl2Context, APageTakesForGrantedValuesThatNoPageSetUpSends)
+{
+    expectAll({
+        {[](Gl2& g) {
+             g.SetInputWindow({-1001, -1001, -1000, -1000});
+             g.SetInputP1P2({-1000, -1000}, {-1000, -1000});
+             g.SetScale(-1000, -1000, -1000, -1000);
+             g.SetLineEnds(-1);
+             g.SetLineJoins(-1);
+             g.SelectPen(256);
+         },
+         ""},
+        {[](Gl2& g) { g.SetPixelPlacement(1, true); }, "PP1IW-1001,-1001,-1000,-1000"},
+        {[](Gl2& g) {
+             g.SetInputWindow({0, 0, 10, 20});
+             g.StartPage({});
+             g.SetPixelPlacement(1, true);
+         },
+         "IW0,0,19,9PP1IW-1001,-1001,-1000,-1000"},
+    });
 }
 
 TEST(Hpgl2Context, PolylineEncodedModeLastsUntilAnotherCommand)

@@ -252,6 +252,17 @@ TEST(RtlContext, ACursorFarOffThePageGoesToTheOrigin)
     EXPECT_STREAM(rtl.take(), ESC "*p4960x7016Y" ESC "*pR" ESC "*p0x0Y" ESC "*pR");
 }
 
+TEST(RtlContext, APageTakesForGrantedValuesThatNoPageSetUpSends)
+{
+    Rtl rtl;
+    rtl.StartPage({});
+    rtl.ConfigureRasterData({});
+    rtl.SelectPattern(255);
+    rtl.SetPatternId(-1);
+    rtl.SetForegroundColor(0xFF0000FF);
+    EXPECT_STREAM(rtl.take(), ESC "*v0T");
+}
+
 TEST(RtlContext, ColoursAndPatternsAreSentOnce)
 {
     Rtl rtl;

@@ -167,9 +167,14 @@ void CHPGL2Context::SetAnchorCorner(Point point)
 void CHPGL2Context::SetInputWindow(const Rectangle& window)
 {
     if (remember(m_sent.inputWindow, window)) {
-        command("IW", window.left, ',', window.top);
-        send(',', farEdge(window.right), ',', farEdge(window.bottom));
+        sendInputWindow(window);
     }
+}
+
+void CHPGL2Context::sendInputWindow(const Rectangle& window)
+{
+    command("IW", window.left, ',', window.top);
+    send(',', farEdge(window.right), ',', farEdge(window.bottom));
 }
 
 void CHPGL2Context::SetLineEnds(int32_t value)
@@ -199,10 +204,9 @@ void CHPGL2Context::SetPixelPlacement(int32_t mode, bool refreshWindow)
         return;
     }
     command(mode == kGridIntersection ? "PP0" : "PP1");
-    if (refreshWindow && m_sent.inputWindow) {
-        const Rectangle window = *m_sent.inputWindow;
-        m_sent.inputWindow.reset();
-        SetInputWindow(window);
+    // The window's far edges move with the mode.
+    if (refreshWindow) {
+        sendInputWindow(m_sent.inputWindow);
     }
 }
 

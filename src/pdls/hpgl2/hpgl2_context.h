@@ -116,20 +116,27 @@ private:
     static constexpr int32_t kSolidVectors = 0;
     static constexpr int32_t kSolidFill = 1;
 
+    // A page starts with values that no page set-up sends, so that its first call of each goes out.
+    static constexpr Rectangle kNoInputWindow{.top = -1001, .left = -1001, .bottom = -1000, .right = -1000};
+    static constexpr Point kNoInputPoint{-1000, -1000};
+    static constexpr int32_t kNoScale = -1000;
+    static constexpr int32_t kNoLineAttribute = -1;
+    static constexpr uint32_t kNoPen = CHPGL2PenTable::GetNumPens();
+
     // What the printer has been told on this page, or takes for granted.
     struct LastSent {
-        std::optional<Rectangle> inputWindow;
-        std::optional<std::pair<Point, Point>> p1p2;
-        std::optional<std::array<int32_t, 4>> scale;
-        std::optional<int32_t> lineEnds;
-        std::optional<int32_t> lineJoins;
+        Rectangle inputWindow = kNoInputWindow;
+        std::pair<Point, Point> p1p2{kNoInputPoint, kNoInputPoint};
+        std::array<int32_t, 4> scale{kNoScale, kNoScale, kNoScale, kNoScale};
+        int32_t lineEnds = kNoLineAttribute;
+        int32_t lineJoins = kNoLineAttribute;
         int32_t miterLimit = kDefaultMiterLimit;
         bool transparent = true;
     };
 
     // The same for the operations that no job uses.
     struct DrawingState {
-        std::optional<uint32_t> pen;
+        uint32_t pen = kNoPen;
         std::pair<int32_t, int32_t> screenedVectors{kSolidVectors, 0};
         std::pair<int32_t, int32_t> fillType{kSolidFill, 0};
         std::array<std::optional<std::vector<int32_t>>, 2> dashLengths; // one for each DashPattern
@@ -156,6 +163,7 @@ private:
 
     void setPlotSize(Size dots);
     void openPolylineEncoded();
+    void sendInputWindow(const Rectangle& window);
     Point ToOutputPoint(Point point) const;
     // The point as Polyline Encoded mode wants it, with the flag for absolute coordinates.
     std::string encodePoint(Point point) const;

@@ -45,7 +45,7 @@ void CRTLContext::LeaveRTL(bool forget)
     if (forget && m_palettePushed) {
         popBlockPalette();
         m_sent.imageData = m_sent.baseImageData;
-        m_sent.rasterData.reset();
+        m_sent.rasterData = {};
         InvalidatePaletteCache();
     }
 }

@@ -96,17 +96,22 @@ private:
         bool operator==(const ImageData&) const = default;
     };
 
+    // A page starts with values that no page set-up sends, so that its first call of each goes out.
+    static constexpr int32_t kNoPattern = 255;
+    static constexpr uint32_t kNoForegroundColor = 0xFF0000FF; // its top byte is in no 0x00BBGGRR
+    static constexpr int32_t kNoPatternId = -1;
+
     // What the printer has been told on this page, or takes for granted.
     struct LastSent {
         std::optional<ImageData> imageData;
         std::optional<ImageData> baseImageData;
-        std::optional<CRasterFormat> rasterData;
+        CRasterFormat rasterData; // a format without components while none is configured
         bool patternTransparent = true;
         bool sourceTransparent = true;
-        std::optional<int32_t> pattern;
-        std::optional<uint32_t> foregroundColor;
+        int32_t pattern = kNoPattern;
+        uint32_t foregroundColor = kNoForegroundColor;
         uint32_t renderAlgorithm = 0;
-        std::optional<int32_t> patternId;
+        int32_t patternId = kNoPatternId;
         uint32_t patternColor = kWhite;
     };
 

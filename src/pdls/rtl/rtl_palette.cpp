@@ -42,7 +42,7 @@ void CRTLContext::ConfigureImageData(const CRasterFormat& format, bool base)
     if (!remember(m_sent.imageData, wanted)) {
         return;
     }
-    m_sent.rasterData.reset();
+    m_sent.rasterData = {};
     InvalidatePaletteCache();
 
     if (base) {

@@ -26,7 +26,7 @@ void CRTLContext::SetPatternId(int32_t id)
 {
     if (remember(m_sent.patternId, id)) {
         send("\033*c", id, 'G');
-        m_sent.pattern.reset();
+        m_sent.pattern = kNoPattern;
     }
 }
 
