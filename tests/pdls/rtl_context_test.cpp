@@ -96,6 +96,16 @@ TEST(RtlRaster, InterleavedInksAreNumberedByTheirPlaceAndAScaledBlockSaysSo)
         ESC "*r1s1T" ESC "*t4h720V" ESC "*r3A" ESC "*b0m" ESC "*b4W" + hex("01 02 03 04") + ESC "*rC");
 }
 
+TEST(RtlRaster, PlanarInksAreNumberedByTheirLetters)
+{
+    Rtl rtl;
+    ASSERT_TRUE(rtl.StartRaster(blockOf(bitPlanes("KCMYcm"), 8, 1)));
+    EXPECT_THAT(rtl.take(), testing::StartsWith(
+        ESC "*p0x0Y"
+        ESC "*g52W" + hex("07 06 01 00  02 58 02 58 00 02 00 00  02 58 02 58 00 02 00 01  02 58 02 58 00 02 00 02"
+                          "             02 58 02 58 00 02 00 03  02 58 02 58 00 02 00 34  02 58 02 58 00 02 00 35")));
+}
+
 TEST(RtlRaster, ABlockOfUnknownHeightKeepsAllItsRowsAndStartsFromABlackSeedRow)
 {
     _TRasterTransferInfo block = blockOf(interleaved("RGB", Delta, 300), 1, 0);
@@ -218,6 +228,28 @@ TEST(RtlRaster, HugeOffsetsAndHeightsDoNotWrap)
     Rtl tall;
     ASSERT_TRUE(tall.StartRaster(blockOf(interleaved("RGB"), 1, UINT32_MAX)));
     EXPECT_THAT(tall.take(), testing::EndsWith(ESC "*r1S" ESC "*r1A"));
+}
+
+TEST(RtlRaster, ABlockSaysItsHeightWhileThatIsBelowTwoLongestSteps)
+{
+    const struct {
+        int32_t longestStep;
+        Size size;
+        bool withHeight;
+        const char* expected;
+    } cases[] = {
+        {32767, {8, 65533}, true, ESC "*r8s65533T"},
+        {32767, {8, 65534}, true, ESC "*r8S"},
+        {4192000, {8, 8383999}, true, ESC "*r8s8383999T"},
+        {4192000, {8, 8384000}, true, ESC "*r8S"},
+        {4192000, {8, 1}, false, ESC "*r8S"},
+    };
+    for (const auto& c : cases) {
+        Rtl rtl;
+        rtl.SetMaxRelativeStep(c.longestStep);
+        rtl.SetSourceRasterSize(c.size, c.withHeight);
+        EXPECT_STREAM(rtl.take(), c.expected);
+    }
 }
 
 TEST(RtlContext, LongMovesGoInSteps)

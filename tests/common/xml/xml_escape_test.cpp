@@ -20,6 +20,7 @@ TEST(XmlEscape, MarkupBecomesReferencesAndTheImpossibleADash)
         {"<a>&amp;", "&lt;a&gt;&amp;amp;", "&lt;a&gt;&amp;amp;"},
         {"\"'\t\n\r", "\"'\t\n&#13;", "&quot;'&#9;&#10;&#13;"},
         {"\u00E9\u20AC\U0010FFFF", "\u00E9\u20AC\U0010FFFF", "\u00E9\u20AC\U0010FFFF"},
+        {"\u0080\u0800\U00010000", "\u0080\u0800\U00010000", "\u0080\u0800\U00010000"}, // the lowest of each length
         {"\0\x1B"sv, "--", "--"},
         {"\xE9<\xE2\x82", "-&lt;--", "-&lt;--"},                    // Latin-1, and a sequence that breaks off
         {"\xC0\xBC", "--", "--"},                                   // a long form of "<"
