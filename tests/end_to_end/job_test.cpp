@@ -169,6 +169,60 @@ TEST_F(Jobs, ThePrivacyPinReachesThePrinterButNeverTheLog)
     EXPECT_THAT(folder.read("quorel.log"), Not(HasSubstr("secret")));
 }
 
+TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
+{
+    switchLogOn("Info");
+    // The job's description and a page's, each with the PIN given by `pin` and the document type's `declarations`.
+    const auto documents = [&](const std::string& declarations, const std::string& pin) {
+        const auto documentType = [&](const char* root) {
+            return declarations.empty() ? "" : "<!DOCTYPE " + std::string(root) + " [" + declarations + "]>";
+        };
+        const std::string privacy = "<PrivacyLevel>Pin</PrivacyLevel>" + pin;
+        return std::pair(documentType("JobInfo") + jobInfo("A", host, kStandardMode + privacy),
+                         documentType("PageInfo") + edited(kPage, {{"<Width>", privacy + "<Width>"}}));
+    };
+    struct Spelling {
+        std::string declarations;
+        std::string pin;
+        std::string loggedDeclarations;
+        std::string loggedPin;
+    };
+    const Spelling spellings[] = {
+        {"", "<privacyPIN>kiwi</privacyPIN>", "", "<privacyPIN>****</privacyPIN>"},
+        {"", "<PrivacyPin>&#107;&#x69;wi</PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
+        {"", "<PrivacyPin><![CDATA[kiwi]]></PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
+        {"", "<q:PrivacyPin xmlns:q='urn:q'>kiwi</q:PrivacyPin>", "", "<q:PrivacyPin>****</q:PrivacyPin>"},
+        {"", "<PrivacyPin xmlns='urn:q'>kiwi</PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
+        {"<!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
+        {"<!ENTITY m 'mango'>", "<PrivacyPin>kiwi&m;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
+        {"<!ENTITY p 'kiwi'>", "<JobTitle>&p;</JobTitle><PrivacyPin>&p;</PrivacyPin>", "****",
+         "<JobTitle>&p;</JobTitle><PrivacyPin>****</PrivacyPin>"},
+        {"<!ENTITY t 'Plan'>", "<JobTitle>&t;</JobTitle><PrivacyPin>kiwi</PrivacyPin>", "<!ENTITY t 'Plan'>",
+         "<JobTitle>&t;</JobTitle><PrivacyPin>****</PrivacyPin>"},
+    };
+    for (const auto& [declarations, pin, loggedDeclarations, loggedPin] : spellings) {
+        const auto [description, page] = documents(declarations, pin);
+        const JobHandle job = start(description);
+        EXPECT_EQ(PageStart(job, page.c_str()), TAVRIN_OK);
+        JobAbort(job);
+
+        EXPECT_THAT(host.take(), HasSubstr("@PJL SET PRIVACYPIN = kiwi \n")) << pin;
+        const auto [loggedDescription, loggedPage] = documents(loggedDeclarations, loggedPin);
+        EXPECT_THAT(takeLog(),
+                    AllOf(Contains("INFO CJobHandler::createJob: Parameters: pJobInfoXML=" + loggedDescription),
+                          Contains("INFO TAVRIN_PageStart: Parameters: pPageInfoXML=" + loggedPage)))
+            << pin;
+    }
+    // Nothing tells where the PIN of a document that does not parse comes from.
+    const std::string broken = documents("<!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>").first + "<";
+    JobHandle refused = nullptr;
+    EXPECT_EQ(JobStart(&refused, broken.c_str()), TAVRIN_E_INVALID_ARGUMENT);
+    EXPECT_THAT(takeLog(), Contains("INFO CJobHandler::createJob: Parameters: pJobInfoXML=" +
+                                    documents("****", "<PrivacyPin>****</PrivacyPin>").first + "<"));
+
+    EXPECT_THAT(folder.read("quorel.log"), AllOf(Not(HasSubstr("kiwi")), Not(HasSubstr("mango"))));
+}
+
 TEST_F(Jobs, CommentsComeFromTheDatabaseOrElseAreBuiltIn)
 {
     const std::string comments =
