@@ -225,12 +225,17 @@ bool holdsPinTag(std::string_view text)
     return false;
 }
 
+// Null for a document type without declarations of its own: the external ones are never read.
+const xmlNode* firstDeclarationOf(const xmlDoc* document)
+{
+    const xmlDtd* declarations = xmlGetIntSubset(document);
+    return declarations != nullptr ? declarations->children : nullptr;
+}
+
 // An entity's text has its character references resolved, so a PrivacyPin tag spelt with them shows.
 bool declaresPinElement(const xmlDoc* document)
 {
-    const xmlDtd* declarations = xmlGetIntSubset(document);
-    for (const xmlNode* node = declarations != nullptr ? declarations->children : nullptr; node != nullptr;
-         node = node->next) {
+    for (const xmlNode* node = firstDeclarationOf(document); node != nullptr; node = node->next) {
         const auto* entity = reinterpret_cast<const xmlEntity*>(node);
         if (node->type == XML_ENTITY_DECL && holdsPinTag(orEmpty(fromXmlChars(entity->content)))) {
             return true;
@@ -311,7 +316,8 @@ std::string maskPrivacyPin(std::string_view document)
         return declarations && hasPrivacyPin(document) ? maskDeclarationsAndPins(document, *declarations) : masked;
     }
     const std::vector<xmlNode*> pins = pinsOf(parsed);
-    const bool declarationsHoldPin = std::ranges::any_of(pins, holdsReference) || declaresPinElement(parsed.get());
+    const bool declarationsHoldPin = firstDeclarationOf(parsed.get()) != nullptr &&
+                                     (std::ranges::any_of(pins, holdsReference) || declaresPinElement(parsed.get()));
     if (pins.empty() && !declarationsHoldPin) {
         return masked;
     }

@@ -56,6 +56,8 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
         {"<!DOCTYPE J [<!ENTITY e '&#60;PrivacyPin>4711&#60;/PrivacyPin>'>]><J>&e;</J>",
          "<!DOCTYPE J [****]><J>&e;</J>"},
         // Declarations that the PIN does not draw on stay.
+        {"<!DOCTYPE J SYSTEM 'j.dtd'><J><PrivacyPin>&p;</PrivacyPin></J>",
+         "<!DOCTYPE J SYSTEM 'j.dtd'><J><PrivacyPin>****</PrivacyPin></J>"},
         {"<!DOCTYPE J [<!ENTITY t 'Plan'>]><J><Title>&t;</Title><PrivacyPin>4711</PrivacyPin></J>",
          "<!DOCTYPE J [<!ENTITY t 'Plan'>]><J><Title>&t;</Title><PrivacyPin>****</PrivacyPin></J>"},
         {"<!DOCTYPE J [<!ENTITY t 'PrivacyPin'>]><J><Title>&t;</Title></J>",
