@@ -13,13 +13,17 @@
  * description names, on the calling thread, during these calls.
  *
  * Threads
- *     The library starts none. Call it from one thread at a time, and not from inside the callback.
+ *     The library starts none. Call it from one thread at a time. The callback may call it too, but not on its own
+ *     job: while a job's callback runs, a call on that job gives TAVRIN_E_CALL_SEQUENCE and changes nothing, and the
+ *     job goes on once the callback has returned. During the last deliveries of TAVRIN_JobEnd and TAVRIN_JobAbort
+ *     the handle is no longer live. Queries, other jobs and other contexts work from the callback as from anywhere.
  *
  * Ownership
  *     Every text, row and record stays the host's, and the library keeps no pointer to one after the call. Texts
  *     end with a NUL. Handles are the library's: forget a job handle once the job has ended or was aborted, and a
  *     context handle once it is deleted. A handle that is not live gives TAVRIN_E_INVALID_ARGUMENT, but a newer
- *     handle may come to have the same value.
+ *     handle may come to have the same value. A context outlives its jobs: while one of them has not ended or been
+ *     aborted, TAVRIN_DeleteContext gives TAVRIN_E_CALL_SEQUENCE and leaves the context as it was.
  *
  * Trust
  *     A job description names the address of a function that the library calls, and may name a plug-in that it
@@ -420,7 +424,8 @@ typedef struct TavrinContext* ContextHandle;
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_CreateContext(const char* ipAddress, const char* printerModel,
                                                           ContextHandle* pContext);
 
-/* Removes the context's active files and writes INVALID_CONTEXT. End the context's jobs first. */
+/* Removes the context's active files and writes INVALID_CONTEXT. A context with a job that has not ended gives
+ * TAVRIN_E_CALL_SEQUENCE. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_DeleteContext(ContextHandle* pContext);
 
 /* ---- Queries ----
@@ -494,9 +499,10 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_RasterRow(JobHandle hJob, const void
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_RasterEnd(JobHandle hJob);
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_PageEnd(JobHandle hJob);
 
-/* These two destroy the handle, whatever they return, and return TAVRIN_OK whatever became of the output: note in
- * the callback whether it refused anything. An abort delivers what is buffered and the printer's abort sequence, if
- * it needs one. An end inside a page gives TAVRIN_E_CALL_SEQUENCE and leaves the stream cut off. */
+/* These two destroy the handle whatever they return, unless they are called from the job's own callback, and return
+ * TAVRIN_OK whatever became of the output: note in the callback whether it refused anything. An abort delivers what
+ * is buffered and the printer's abort sequence, if it needs one. An end inside a page gives TAVRIN_E_CALL_SEQUENCE
+ * and leaves the stream cut off. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobEnd(JobHandle hJob);
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_JobAbort(JobHandle hJob);
 

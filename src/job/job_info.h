@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/use_count.h"
 #include "job/common_data.h"
 #include "job/data_format.h"
 #include "job/job.h"
@@ -35,6 +36,10 @@ public:
 
     // After an abort, and just before the handle is destroyed: gives every object to the factory to destroy.
     void destroyThroughFactory();
+
+    // Of the context whose printers the job reads, which cannot be deleted while the job lasts. The last member to go,
+    // after the last callback.
+    UseCount::Use m_contextInUse;
 
     IRasterJobFactory* m_pRasterJobFactory = nullptr;
     decltype(&TAVRIN_CreateRasterJobFactory) m_pfnCreateRasterJobFactory = nullptr;

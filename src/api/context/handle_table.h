@@ -14,6 +14,7 @@ template <typename Object>
 class HandleTable {
     struct Slot {
         std::atomic<bool> taken = true;
+        std::atomic<bool> held = false;
         std::atomic<Object*> object = nullptr;
         Slot* next = nullptr;
     };
@@ -24,6 +25,46 @@ class HandleTable {
 public:
     // A slot taken before its object is made: a job that has started can then be entered without fail.
     using Reservation = std::unique_ptr<Slot, Vacate>;
+
+    // A live object held for the length of one call. While it is held, every other claim on its handle finds it busy,
+    // whichever thread makes it, so that one call cannot take the object from under another. An object taken from a
+    // claim leaves its slot only when the claim ends: until then no new object can come to be held there.
+    class Claim {
+    public:
+        Claim() = default;
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        ~Claim()
+        {
+            if (m_slot != nullptr) {
+                m_slot->held = false;
+                if (m_taken) {
+                    m_slot->taken = false;
+                }
+            }
+        }
+
+        // Null unless the object is held by this claim.
+        Object* object() const { return m_object; }
+        // The handle is live, but another claim holds it.
+        bool busy() const { return m_busy; }
+        // No other call can reach the object from now on.
+        std::unique_ptr<Object> take() noexcept
+        {
+            m_taken = m_slot != nullptr;
+            return std::unique_ptr<Object>(m_slot != nullptr ? m_slot->object.exchange(nullptr) : nullptr);
+        }
+
+    private:
+        friend HandleTable;
+        explicit Claim(bool busy) : m_busy(busy) {}
+        Claim(Slot* slot, Object* object) : m_slot(slot), m_object(object) {}
+
+        Slot* m_slot = nullptr;
+        Object* m_object = nullptr;
+        bool m_busy = false;
+        bool m_taken = false;
+    };
 
     constexpr HandleTable() = default;
     HandleTable(const HandleTable&) = delete;
@@ -63,6 +104,24 @@ public:
     }
 
     std::unique_ptr<Object> take(const void* handle) noexcept { return empty(slotOf(handle)); }
+
+    Claim claim(const void* handle) noexcept
+    {
+        Slot* slot = slotOf(handle);
+        if (slot == nullptr) {
+            return {};
+        }
+        if (slot->held.exchange(true)) {
+            return Claim(true);
+        }
+        // It may have been taken, and its slot even given to another, since it was found.
+        Object* object = slot->object;
+        if (object != handle) {
+            slot->held = false;
+            return {};
+        }
+        return {slot, object};
+    }
 
     void destroyAll() noexcept
     {

@@ -36,10 +36,13 @@ ApiResultCode CJobHandler::createJob(JobHandle* handle, const char* jobInfoXml, 
     }
 
     auto slot = g_liveJobs.reserve();
+    // From here: a job may already deliver while it starts.
+    UseCount::Use contextInUse = m_openJobs.use();
     std::unique_ptr<CJobInfo> job;
     const ApiResultCode result =
         JobManager::GetInstance()->IntializeJobComponents(job, jobInfo.root(), database.configuration(), context);
     if (job != nullptr) {
+        job->m_contextInUse = std::move(contextInUse);
         *handle = reinterpret_cast<JobHandle>(g_liveJobs.enter(std::move(slot), std::move(job)));
     }
     QUOREL_LOG(Info, kOperation, "Exit point: CJobHandler::JobHandler==>%d", result);

@@ -2,6 +2,7 @@
 
 #include "api/context/handle_table.h"
 #include "api/library_operations.h"
+#include "common/use_count.h"
 #include "job/job_info.h"
 
 namespace quorel {
@@ -17,8 +18,12 @@ public:
     ApiResultCode createJob(JobHandle* handle, const char* jobInfoXml, CXmlDatabaseHandler& database,
                             ContextHandle context);
 
+    // Whether a job is being started, or has started and not yet ended or been aborted.
+    bool hasOpenJobs() const { return m_openJobs.inUse(); }
+
 private:
     CLibraryOperations m_operations;
+    UseCount m_openJobs;
 };
 
 } // namespace quorel

@@ -42,6 +42,8 @@ public:
     ApiResultCode TAVRIN_JobStart(JobHandle* handle, const char* jobInfoXml, ContextHandle contextForPlugin);
 
     CXmlDatabaseHandler& database() { return *m_database; }
+    // Such a context cannot be deleted: its jobs read its printers.
+    bool hasOpenJobs() const { return m_jobHandler.hasOpenJobs(); }
 
     // Loads one printer from the database files into the library-wide configuration.
     static ApiResultCode initializeAndLoadDatabase(const char* printerModel);

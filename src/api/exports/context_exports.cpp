@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* kCreate = "TAVRIN_CreateContext";
 constexpr const char* kDelete = "TAVRIN_DeleteContext";
+// Its jobs read its printers until they end.
+constexpr Refusal kJobsStillOpen{TAVRIN_E_CALL_SEQUENCE,
+                                 "TAVRIN_DeleteContext:: The context has a job that has not ended"};
 
 ApiResultCode createContext(const char* ipAddress, const char* printerModel, ContextHandle* handle)
 {
@@ -58,6 +61,9 @@ ApiResultCode deleteContext(ContextHandle* handle)
         return TAVRIN_E_INVALID_ARGUMENT;
     }
     QUOREL_LOG(Info, kDelete, "%s:: Context = %" PRIxPTR, kDelete, addressOf(context));
+    if (context->hasOpenJobs()) {
+        return refuse(kDelete, kJobsStillOpen);
+    }
     context->database().deleteReconfiguredDatabaseFiles();
 
     QUOREL_LOG(Info, kDelete, "%s:: Deleting the Context = %" PRIxPTR, kDelete, addressOf(context));

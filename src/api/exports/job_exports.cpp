@@ -12,12 +12,25 @@ struct Required {
     const char* name;
 };
 
-// A live job has all its objects, so there is no need to ask for each.
-inline CJobInfo* usableJob(JobHandle handle)
-{
-    CJobInfo* job = g_liveJobs.find(handle);
-    return job != nullptr && job->jobHolder->IsValid() ? job : nullptr;
-}
+// The handle's job, held for the length of one call. While one call runs, the job takes no other: its callback, or
+// another thread, would otherwise end or feed the job under the call that is delivering its bytes.
+class JobCall {
+public:
+    explicit JobCall(JobHandle handle) : m_claim(g_liveJobs.claim(handle)) {}
+
+    // A live job has all its objects, so there is no need to ask for each.
+    CJobInfo* job() const
+    {
+        CJobInfo* job = m_claim.object();
+        return job != nullptr && job->jobHolder->IsValid() ? job : nullptr;
+    }
+    bool busy() const { return m_claim.busy(); }
+    // From now on the handle is no longer live.
+    std::unique_ptr<CJobInfo> end() noexcept { return m_claim.take(); }
+
+private:
+    HandleTable<CJobInfo>::Claim m_claim;
+};
 
 // An exception may leave a header or a row half written, and the driver believing otherwise. Nothing can be added to
 // such a stream, so the job is lost, and every later call gets the same code.
@@ -35,13 +48,17 @@ ApiResultCode unlessLost(const char* name, CJobInfo& job, Call call)
     }
 }
 
-// Runs `call` on the handle's job, unless the handle or the argument is unusable.
+// Runs `call` on the handle's job, unless the handle or the argument is unusable, or the job is in another call.
 template <typename Call>
 ApiResultCode withJob(const char* name, JobHandle handle, Required argument, Call call)
 {
-    CJobInfo* job = usableJob(handle);
+    const JobCall held(handle);
+    CJobInfo* job = held.job();
     if (job != nullptr && argument.pointer != nullptr) [[likely]] {
         return unlessLost(name, *job, call);
+    }
+    if (held.busy() && argument.pointer != nullptr) {
+        return refuse(name, kBadCallSequence);
     }
     if (handle != nullptr) {
         QUOREL_LOG(Error, name, "Invalid parameters. 'hJob' or '%s' is NULL or invalid", argument.name);
@@ -49,14 +66,18 @@ ApiResultCode withJob(const char* name, JobHandle handle, Required argument, Cal
     return TAVRIN_E_INVALID_ARGUMENT;
 }
 
-// The whole of an export that takes nothing but the handle.
+// The whole of an export that takes nothing but the handle. `call` is given the held job.
 template <typename Call>
 ApiResultCode runJobExport(const char* name, JobHandle handle, Call call)
 {
     return runExport(name, [&]() -> ApiResultCode {
         QUOREL_LOG(Info, name, "Parameters: hJob=0x%" PRIXPTR, addressOf(handle));
-        if (CJobInfo* job = usableJob(handle)) {
-            return logResCode(name, call(*job));
+        JobCall held(handle);
+        if (CJobInfo* job = held.job()) {
+            return logResCode(name, call(*job, held));
+        }
+        if (held.busy()) {
+            return refuse(name, kBadCallSequence);
         }
         if (handle != nullptr) {
             QUOREL_LOG(Error, name, "Invalid parameters. 'hJob' is NULL or invalid");
@@ -69,7 +90,7 @@ ApiResultCode runJobExport(const char* name, JobHandle handle, Call call)
 template <typename Call>
 ApiResultCode continueJob(const char* name, JobHandle handle, Call call)
 {
-    return runJobExport(name, handle, [&](CJobInfo& job) { return unlessLost(name, job, call); });
+    return runJobExport(name, handle, [&](CJobInfo& job, JobCall&) { return unlessLost(name, job, call); });
 }
 
 // Tells, and logs, whether a call goes to the plug-in ("PageEnd_1") or to the built-in objects ("PageEnd_2").
@@ -200,8 +221,8 @@ ApiResultCode TAVRIN_PageEnd(JobHandle hJob)
 ApiResultCode TAVRIN_JobEnd(JobHandle hJob)
 {
     const char* name = __func__;
-    return runJobExport(name, hJob, [&](CJobInfo& job) {
-        const std::unique_ptr<CJobInfo> ending = g_liveJobs.take(hJob);
+    return runJobExport(name, hJob, [&](CJobInfo& job, JobCall& held) {
+        const std::unique_ptr<CJobInfo> ending = held.end();
         if (job.m_failure != TAVRIN_OK) {
             abortJob(name, job);
             return job.m_failure;
@@ -214,8 +235,8 @@ ApiResultCode TAVRIN_JobEnd(JobHandle hJob)
 ApiResultCode TAVRIN_JobAbort(JobHandle hJob)
 {
     const char* name = __func__;
-    return runJobExport(name, hJob, [&](CJobInfo& job) {
-        const std::unique_ptr<CJobInfo> ending = g_liveJobs.take(hJob);
+    return runJobExport(name, hJob, [&](CJobInfo& job, JobCall& held) {
+        const std::unique_ptr<CJobInfo> ending = held.end();
         return abortJob(name, job);
     });
 }
