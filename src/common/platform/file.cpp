@@ -1,11 +1,16 @@
 #include "common/platform/file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <exception>
+#include <optional>
 
 namespace quorel::platform {
 namespace {
@@ -14,6 +19,8 @@ namespace {
 constexpr const char* kOpenModes[] = {"rbe", "wbe", "wbxe", "a+be"};
 
 constexpr int kMaxTemporaryNames = 100;
+constexpr std::string_view kTemporaryPrefix = ".quorel-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 std::string_view asChars(std::span<const uint8_t> bytes)
 {
@@ -37,38 +44,211 @@ std::string parentOf(const std::string& path)
     return slash != std::string::npos ? path.substr(0, slash + 1) : "./";
 }
 
-// The folder is flushed too, so that the new name survives a crash. Not every file system can do that.
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (isOpen()) {
+            ::close(m_descriptor);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+struct CloseFolder {
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+
+// So that the new name survives a crash. Not every file system can do that.
+void syncFolder(const std::string& folder) noexcept
+{
+    if (const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); descriptor.isOpen()) {
+        fsync(descriptor.get());
+    }
+}
+
 bool renameInFolder(const std::string& source, const std::string& target, const std::string& folder) noexcept
 {
     if (std::rename(source.c_str(), target.c_str()) != 0) {
         return false;
     }
-    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
+    syncFolder(folder);
     return true;
+}
+
+// The name carries the writer's thread id, so that the threads of one process never meet on a name.
+std::string temporaryName(int attempt)
+{
+    return std::string(kTemporaryPrefix) + std::to_string(gettid()) + "-" + std::to_string(attempt) +
+           std::string(kTemporarySuffix);
+}
+
+// A writer holds this lock while its temporary file has a name, and loses it when killed. Locks of this kind belong
+// to the open file, so another descriptor of the same process that is closed does not release it.
+void holdAsWriter(int descriptor) noexcept
+{
+    flock(descriptor, LOCK_EX | LOCK_NB);
 }
 
 // A name may be taken by another writer, or left over from a crash.
 File createTemporary(const std::string& folder, std::string& path)
 {
     for (int attempt = 0; attempt < kMaxTemporaryNames; ++attempt) {
-        path = folder + ".quorel-" + std::to_string(gettid()) + "-" + std::to_string(attempt) + ".tmp";
+        path = folder + temporaryName(attempt);
         File file(path, File::Mode::CreateNew);
-        if (file.isOpen() || errno != EEXIST) {
+        if (file.isOpen()) {
+            holdAsWriter(fileno(file.get()));
+            return file;
+        }
+        if (errno != EEXIST) {
             return file;
         }
     }
     return {};
 }
 
-void copyPermissions(const std::string& from, const File& to)
+void copyPermissions(const std::string& from, int to) noexcept
 {
     struct stat status = {};
     if (stat(from.c_str(), &status) == 0) {
-        fchmod(fileno(to.get()), status.st_mode & ACCESSPERMS);
+        fchmod(to, status.st_mode & ACCESSPERMS);
     }
+}
+
+bool writeAll(int descriptor, std::string_view bytes) noexcept
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The thread that wrote `name`, when it is a temporary name of this service.
+std::optional<pid_t> writerOf(std::string_view name)
+{
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
+        return std::nullopt;
+    }
+    name = name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+    const size_t dash = name.find('-');
+    const std::string_view writer = name.substr(0, dash);
+    if (dash == std::string_view::npos || !isNumber(writer) || !isNumber(name.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    pid_t id = 0;
+    const auto [end, error] = std::from_chars(writer.data(), writer.data() + writer.size(), id);
+    // Zero would name the process group.
+    return error == std::errc() && id > 0 ? std::optional(id) : std::nullopt;
+}
+
+// A thread that no longer exists writes nothing. Its id alone is not enough, as a writer of another pid namespace or
+// another machine may share the folder: the writer's lock tells those apart. Only the instant between creating a
+// named file and locking it relies on the id alone.
+bool isAbandoned(const std::string& path, pid_t writer) noexcept
+{
+    if (kill(writer, 0) == 0 || errno != ESRCH) {
+        return false;
+    }
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return file.isOpen() && flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+// A writer that is killed leaves its named temporary file behind; the next writer in the folder removes it.
+void removeAbandonedTemporaries(const std::string& folder)
+{
+    const std::unique_ptr<DIR, CloseFolder> entries(opendir(folder.c_str()));
+    if (!entries) {
+        return;
+    }
+    while (const dirent* entry = readdir(entries.get())) {
+        if (const std::optional<pid_t> writer = writerOf(entry->d_name)) {
+            const std::string path = folder + entry->d_name;
+            if (isAbandoned(path, *writer)) {
+                removeFile(path);
+            }
+        }
+    }
+}
+
+// Gives the complete unnamed file a name that is free; 0, or the reason why not. Linking by the descriptor itself
+// would take a privilege that hosts do not have.
+int linkUnnamed(int descriptor, const std::string& path) noexcept
+{
+    char source[32];
+    std::snprintf(source, sizeof source, "/proc/self/fd/%d", descriptor);
+    return linkat(AT_FDCWD, source, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Nothing when the file system or the platform refuses files without a name: then a named temporary file serves.
+std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::string& path, std::string_view bytes)
+{
+    const Descriptor file(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!file.isOpen()) {
+        return std::nullopt;
+    }
+    holdAsWriter(file.get());
+    copyPermissions(path, file.get());
+    if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
+        return WriteStatus::NotWritten;
+    }
+
+    // A file that is new gets its name at once. Linking cannot replace one, so that takes a temporary name for the
+    // instant until the rename.
+    int error = linkUnnamed(file.get(), path);
+    if (error == 0) {
+        syncFolder(folder);
+        return WriteStatus::Written;
+    }
+    for (int attempt = 0; error == EEXIST && attempt < kMaxTemporaryNames; ++attempt) {
+        const std::string temporaryPath = folder + temporaryName(attempt);
+        error = linkUnnamed(file.get(), temporaryPath);
+        if (error == 0) {
+            // Nothing throws from here on, so the temporary name cannot be left behind.
+            if (renameInFolder(temporaryPath, path, folder)) {
+                return WriteStatus::Written;
+            }
+            removeFile(temporaryPath);
+            return WriteStatus::NotWritten;
+        }
+    }
+    return std::nullopt;
+}
+
+WriteStatus writeNamed(const std::string& folder, const std::string& path, std::string_view bytes)
+{
+    std::string temporaryPath;
+    File file = createTemporary(folder, temporaryPath);
+    if (!file.isOpen()) {
+        return WriteStatus::CannotOpen;
+    }
+
+    // Nothing throws from here on, so the temporary file cannot be left behind.
+    copyPermissions(path, fileno(file.get()));
+    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 && file.close() &&
+        renameInFolder(temporaryPath, path, folder)) {
+        return WriteStatus::Written;
+    }
+    removeFile(temporaryPath);
+    return WriteStatus::NotWritten;
 }
 
 } // namespace
@@ -152,20 +332,11 @@ bool replaceFile(const std::string& source, const std::string& target)
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes)
 {
     const std::string folder = parentOf(path);
-    std::string temporaryPath;
-    File file = createTemporary(folder, temporaryPath);
-    if (!file.isOpen()) {
-        return WriteStatus::CannotOpen;
+    removeAbandonedTemporaries(folder);
+    if (const std::optional<WriteStatus> status = writeUnnamed(folder, path, bytes)) {
+        return *status;
     }
-
-    // Nothing throws from here on, so the temporary file cannot be left behind.
-    copyPermissions(path, file);
-    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 && file.close() &&
-        renameInFolder(temporaryPath, path, folder)) {
-        return WriteStatus::Written;
-    }
-    removeFile(temporaryPath);
-    return WriteStatus::NotWritten;
+    return writeNamed(folder, path, bytes);
 }
 
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes)

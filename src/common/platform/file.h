@@ -63,8 +63,10 @@ bool replaceFile(const std::string& source, const std::string& target);
 
 enum class WriteStatus { Written, CannotOpen, NotWritten };
 
-// Writes under a temporary name, flushes to the disk and renames into place. After a failure or a crash the file is
-// the old one or the new one, whole; a failure leaves no temporary file.
+// Writes the file without a name, flushes it to the disk and only then gives it its name; replacing a file takes a
+// temporary name for the instant before the rename. Where the file system refuses files without a name, the file is
+// written under a temporary name. After a failure or a crash the file is the old one or the new one, whole; a
+// failure leaves no temporary file, and the temporary files that killed writers left in the folder are removed first.
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 

@@ -1,11 +1,15 @@
 #include "common/platform/file.h"
 #include "support/temp_folder.h"
+#include "support/unnamed_files.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
 
 namespace quorel::test {
 namespace {
@@ -27,6 +31,37 @@ protected:
 
     TempFolder folder;
 };
+
+// The id of a process that has ended.
+pid_t deadProcess()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Runs `steps` in a child process whose file system refuses files without a name. A failed expectation in it fails
+// the test.
+void withoutUnnamedFiles(const std::function<void()>& steps)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        EXPECT_TRUE(refuseUnnamedFiles());
+        EXPECT_EQ(open("/tmp", O_TMPFILE | O_WRONLY, 0600), -1);
+        EXPECT_EQ(errno, EOPNOTSUPP);
+        steps();
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0) << "the child process failed";
+}
 
 TEST_F(Files, ReadingTellsItsFailuresApart)
 {
@@ -88,6 +123,60 @@ TEST_F(Files, AnAtomicWriteKeepsThePermissionsAndStepsAroundLeftovers)
     EXPECT_EQ(folder.read("file"), "new");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
     EXPECT_THAT(names(), UnorderedElementsAre("file", leftover));
+}
+
+TEST_F(Files, AnAtomicWriteRemovesWhatDeadWritersLeftAndNothingElse)
+{
+    const std::string dead = std::to_string(deadProcess());
+    const std::string alive = std::to_string(getpid());
+    const std::string abandoned[] = {".quorel-" + dead + "-0.tmp", ".quorel-" + dead + "-17.tmp"};
+    const std::string kept[] = {
+        ".quorel-" + alive + "-0.tmp",
+        ".quorel-" + dead + "-0.tmp~",
+        "quorel-" + dead + "-0.tmp",
+        ".quorel-" + dead + ".tmp",
+        ".quorel-" + dead + "-.tmp",
+        ".quorel--" + dead + "-0.tmp",
+        ".quorel-0-0.tmp",
+        ".quorel-" + dead + "-x.tmp",
+        ".quorel-99999999999999999999-0.tmp",
+    };
+    for (const std::string& name : abandoned) {
+        folder.write(name, "killed");
+    }
+    for (const std::string& name : kept) {
+        folder.write(name, "someone's");
+    }
+    // The dead writer's id may be taken by one that another machine or namespace runs, which holds its file.
+    const std::string held = ".quorel-" + dead + "-1.tmp";
+    const File holder(folder.write(held, "being written"), File::Mode::Read);
+    ASSERT_EQ(flock(fileno(holder.get()), LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(writeFileAtomically(folder.pathOf("file"), "new"), WriteStatus::Written);
+
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.insert(expected.end(), {held, "file"});
+    EXPECT_THAT(names(), testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(Files, WhereUnnamedFilesAreRefusedANamedOneServes)
+{
+    const std::string path = folder.write("file", "old and longer");
+    fs::permissions(path, fs::perms(0640));
+    fs::create_directory(folder.pathOf("folder"));
+
+    withoutUnnamedFiles([&] {
+        const std::string leftover = ".quorel-" + std::to_string(gettid()) + "-0.tmp";
+        folder.write(leftover, "another writer's");
+
+        EXPECT_EQ(writeFileAtomically(path, "new"), WriteStatus::Written);
+        EXPECT_EQ(writeFileAtomically(folder.pathOf("folder"), "new"), WriteStatus::NotWritten);
+        EXPECT_EQ(writeFileAtomically(folder.pathOf("absent/file"), "new"), WriteStatus::CannotOpen);
+
+        EXPECT_EQ(folder.read("file"), "new");
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+        EXPECT_THAT(names(), UnorderedElementsAre("file", "folder", leftover));
+    });
 }
 
 TEST_F(Files, AFailedAtomicWriteLeavesTheOldFileAndNoOther)
