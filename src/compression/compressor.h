@@ -8,8 +8,8 @@
 namespace quorel {
 
 // Encodes the plane rows of one raster block: Init, then for each plane row CompressRow and as many
-// GetCompressedRow as it reports, then the rows that are still waiting, then End. A compressor logs nothing,
-// throws nothing, and allocates only in Init.
+// GetCompressedRow as it reports, then the rows that are still waiting, then End. A compressor logs nothing, and
+// allocates only in Init, which alone may throw.
 class ICompressor {
 public:
     // Base of the set-up records. Init copies what it needs, but keeps any buffers that the record names.
@@ -31,7 +31,8 @@ public:
     virtual uint32_t GetMaxCompressedSize(uint32_t inputBytes) const = 0;
 
     // `totalWidth` is RowGeometry::totalWidth, and `data` the record of the compressor's own class. False for a
-    // format or a size that the class cannot take, when memory runs out, and when `compress` is false.
+    // format or a size that the class cannot take, and when `compress` is false. When memory runs out, it throws
+    // std::bad_alloc, holding nothing.
     virtual bool Init(bool compress, const CRasterFormat& format, uint32_t totalWidth,
                       const _ICompressorData* data) = 0;
 

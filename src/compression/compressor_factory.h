@@ -15,7 +15,8 @@ struct CompressorSettings {
 // False for the methods whose rows go out as they are.
 bool hasCompressor(TCompressionMethod method);
 
-// The compressor of the format's method, ready for its first row. Null when the method has none or Init refuses.
+// The compressor of the format's method, ready for its first row. Null when the method has none or Init refuses;
+// std::bad_alloc when memory runs out.
 std::unique_ptr<ICompressor> makeCompressor(const CRasterFormat& format, uint32_t totalWidth,
                                             const CompressorSettings& settings);
 

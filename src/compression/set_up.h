@@ -1,18 +1,18 @@
 #pragma once
 
-#include <new>
-
 namespace quorel {
 
 // The frame of every Init that allocates: a stage whose set-up refuses, or runs out of memory, is left holding nothing.
+// Lack of memory goes on as std::bad_alloc, since it is no fault of the format.
 template <typename Stage, typename SetUp>
 bool setUpOrEnd(Stage& stage, SetUp setUp)
 {
     bool ready = false;
     try {
         ready = setUp();
-    } catch (const std::bad_alloc&) {
-        ready = false;
+    } catch (...) {
+        stage.End();
+        throw;
     }
     if (!ready) {
         stage.End();

@@ -138,12 +138,9 @@ bool RasterContext::startFirstBlock(const _TRasterTransferInfo& block, const Row
     if (!taken || !sent) {
         return false;
     }
+    // Lack of memory is thrown, for the host to hear of it: it is no refusal of the block.
     Raster raster{*taken, *taken, nullptr, {}, {}};
-    try {
-        raster.m_pRowBuffer.assign(plan.blankLeft != 0 ? sent->rowBytes() : 0, format.GetBlankByte());
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    raster.m_pRowBuffer.assign(plan.blankLeft != 0 ? sent->rowBytes() : 0, format.GetBlankByte());
     raster.m_pCompressor = makeCompressor(format, sent->totalWidth(), {plan.seedRowFill, filterLevelOf(block)});
     if (raster.m_pCompressor == nullptr && hasCompressor(format.compression.method)) {
         return false;

@@ -17,8 +17,8 @@ public:
     virtual ~IFilter() = default;
 
     virtual uint32_t GetLinesPerBand() const = 0;
-    // Keeps the ring of GetLinesPerBand lines. False for a format that is not one of the four 32-bit pixel formats,
-    // and when memory runs out.
+    // Keeps the ring of GetLinesPerBand lines. False for a format that is not one of the four 32-bit pixel formats.
+    // When memory runs out, it throws std::bad_alloc, holding nothing.
     virtual bool Init(const CRasterFormat& format, uint32_t widthPixels, PixelLine* ring, const _IFilterData* data) = 0;
     // The owner has written the ring's next line, and may know it to be all white. Gives the lines that are now ready.
     virtual uint32_t PushLine(bool isWhite) = 0;
