@@ -5,6 +5,8 @@
 #include "common/xml/xml_operations.h"
 #include "job/job_manager.h"
 
+#include <new>
+
 namespace quorel {
 
 ApiResultCode CJobHandler::createJob(JobHandle* handle, const char* jobInfoXml, CXmlDatabaseHandler& database,
@@ -24,6 +26,8 @@ ApiResultCode CJobHandler::createJob(JobHandle* handle, const char* jobInfoXml, 
     XmlDocument jobInfo;
     try {
         jobInfo = CXmlOperations::parseXmlMemory(jobInfoXml);
+    } catch (const std::bad_alloc&) {
+        throw; // says nothing about the document
     } catch (const std::exception& exception) {
         QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
         return TAVRIN_E_INVALID_ARGUMENT;

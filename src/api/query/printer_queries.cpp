@@ -7,6 +7,7 @@
 #include "config/capabilities/abort_sequence.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace quorel {
@@ -26,6 +27,8 @@ std::optional<std::string> readRequestedLanguage(const char* conditionsXml, cons
         QUOREL_LOG(
             Error, operation,
             "Error parsing pConditionsXML or TAG_CONDITIONSXMLQUERYPRINTERINFO_CONDITIONS_ROOT element not found");
+    } catch (const std::bad_alloc&) {
+        throw; // says nothing about the document
     } catch (const std::exception& exception) {
         QUOREL_LOG_EXCEPTION(Warning, operation, exception);
     }

@@ -6,6 +6,7 @@
 #include "common/xml/xml_operations.h"
 
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace quorel {
@@ -173,6 +174,8 @@ std::optional<PrintModeLists> CLibraryOperations::readMediaSettings(const Platfo
     } catch (const CParserExceptionHandler& exception) {
         QUOREL_LOG_EXCEPTION(Warning, operation, exception);
         QUOREL_LOG(Error, operation, "Result: Could not Parse MediaInformation File Successfully");
+    } catch (const std::bad_alloc&) {
+        throw; // says nothing about the document
     } catch (const std::exception& exception) {
         QUOREL_LOG_EXCEPTION(Warning, operation, exception);
     }
