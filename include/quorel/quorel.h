@@ -60,7 +60,7 @@ enum {
     /* The call did its work, but the callback has refused data: the stream is incomplete. Abort the job. */
     TAVRIN_W_OUTPUT_FAILED = -10,
 
-    TAVRIN_E_FAILED = -1,           /* the output cannot be opened, or the printer language cannot carry the block */
+    TAVRIN_E_FAILED = -1,           /* the printer language cannot carry the block */
     TAVRIN_E_INVALID_ARGUMENT = -2, /* also a document that does not parse, or has a bad or missing value */
     TAVRIN_E_NO_RESOURCES = -3,     /* out of memory, or a database file cannot be written */
     TAVRIN_E_PRINTER_MODEL = -4,    /* the model is not in the database */

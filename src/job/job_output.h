@@ -13,7 +13,7 @@ namespace quorel {
 struct JobOutput {
     static constexpr uint32_t kDefaultCadence = 0x8000;
 
-    // False when the sink cannot be made or opened.
+    // False when memory runs out for the sink or its buffer.
     bool openOutput();
     // An open sink delivers what it holds and tells the host that the data has ended. Then all is as constructed.
     void closeOutput() noexcept;

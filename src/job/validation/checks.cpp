@@ -135,7 +135,7 @@ constexpr Check kChecks[] = {
 JobResultCode startOutput(IJob& job, CommonData& shared)
 {
     if (!job.openOutput()) {
-        return refuse(kOperation, {TAVRIN_E_FAILED, "Unable to open datadump"});
+        return refuse(kOperation, {TAVRIN_E_NO_RESOURCES, "Unable to open datadump"});
     }
     try {
         shared.m_pRasterLang =
