@@ -34,9 +34,9 @@ bool tryReading(FileForm form, const std::string& path, const DatabaseRequest& r
         } else {
             QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
         }
-        // An active file is read once only: lack of memory must not let the base file stand in for its printers.
-        const bool activeFileAtStake = request.wholeDocument || !content.printers.empty();
-        if (activeFileAtStake && dynamic_cast<const std::bad_alloc*>(&exception) != nullptr) {
+        // Lack of memory says nothing of the file. Nor may it let the base file stand in for an active file's
+        // printers, since that is read once only.
+        if (dynamic_cast<const std::bad_alloc*>(&exception) != nullptr) {
             throw;
         }
     }
