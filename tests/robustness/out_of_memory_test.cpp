@@ -38,6 +38,53 @@ std::string lean(const std::string& document)
     return std::regex_replace(document, std::regex(R"(<\w+ value="false"/>)"), "");
 }
 
+// The calls of a host on one job. It aborts at the first failure of a shortage that lasts. Otherwise it repeats the
+// call and goes on.
+class JobCalls {
+public:
+    JobCalls(Shortage& shortage, JobHandle job) : m_shortage(shortage), m_job(job) {}
+
+    template <typename Export, typename... Arguments>
+    void operator()(Export function, Arguments... arguments)
+    {
+        if (m_failed && m_shortage.lasts()) {
+            return;
+        }
+        const bool done = m_shortage.call(function, m_job, arguments...) == TAVRIN_OK ||
+                          m_shortage.call(function, m_job, arguments...) == TAVRIN_OK;
+        EXPECT_FALSE(m_failed && done) << "a job that is lost must stay lost";
+        m_failed = !done;
+    }
+
+    // The job's stream, or nothing when it has failed. Either call ends the job, whatever its code.
+    Outcome end(const FrugalHost& host)
+    {
+        if (m_failed && m_shortage.lasts()) {
+            m_shortage.call(TAVRIN_JobAbort, m_job);
+            return std::nullopt;
+        }
+        const bool done = m_shortage.call(TAVRIN_JobEnd, m_job) == TAVRIN_OK;
+        EXPECT_FALSE(m_failed && done) << "a job that is lost must stay lost";
+        return m_failed || !done ? Outcome() : host.stream;
+    }
+
+private:
+    Shortage& m_shortage;
+    JobHandle m_job;
+    bool m_failed = false;
+};
+
+constexpr TCompressionMethod kMethods[] = {Unencoded, RLE, TIFF, OSTREL, Delta, Adaptative, Bert, Kovra, Taos, Kovra2};
+
+// The industrial language takes one-bit planes alone, and sends them as they are whatever the method.
+CRasterFormat formatFor(TRasterLangID language, TCompressionMethod method)
+{
+    constexpr TCompressionMethod kPixelMethods[] = {Bert, Kovra, Taos, Kovra2};
+    const bool takesPixels = std::ranges::count(kPixelMethods, method) != 0;
+    return language != TRasterLangID::RASTER_OSTREL && takesPixels ? interleaved("BGRX", method)
+                                                                   : bitPlanes("KCMY", method);
+}
+
 // The parameter says whether logging is on.
 class OutOfMemory : public LinkedLibrary, public testing::WithParamInterface<bool> {
 protected:
@@ -49,9 +96,11 @@ protected:
         g_pLoggingState->m_bInitialized = false;
     }
 
-    void sweep(const Steps& steps)
+    void sweep(const Steps& steps) { sweep(Loading::NoDatabase, steps); }
+
+    void sweep(Loading loading, const Steps& steps)
     {
-        expectToSurviveEveryShortage([&](Shortage& shortage) {
+        expectToSurviveEveryShortage(loading, [&](Shortage& shortage) {
             folder.write("quorel.log", ""); // or it would grow to many megabytes
             return steps(shortage);
         });
@@ -68,10 +117,8 @@ protected:
         return m_buffer.substr(0, size);
     }
 
-    // The host aborts at the first failure of a shortage that lasts. Otherwise it repeats the call and goes on.
     void expectJobToSurvive(TRasterLangID language, const CRasterFormat& format)
     {
-        constexpr uint32_t kSize = 8;
         use(PrinterBuilder().language(language).format(format).with(
             Capability::HasFPPrintPreviewSupport, Capability::HasAccountingInfo, Flavour::CommentsSupport,
             Flavour::SendJobTitleInPJLStartOfJob, Flavour::OneRasterBlockPerPage));
@@ -84,7 +131,6 @@ protected:
                 "</JobUUID></Accounting>");
         const std::string page = pageFor(language, kSize, kSize);
         const std::string formatInfo = rasterFormatInfo(format);
-        const std::vector<uint8_t> row(kSize * 4, 0x5A);
         const std::vector<uint32_t> pages[] = {{2}, {0, 0}};
 
         sweep([&](Shortage& shortage) -> Outcome {
@@ -94,34 +140,44 @@ protected:
                 EXPECT_EQ(job, nullptr);
                 return std::nullopt;
             }
-            bool failed = false;
-            const auto step = [&](auto function, auto... arguments) {
-                if (failed && shortage.lasts()) {
-                    return;
-                }
-                const bool done = shortage.call(function, job, arguments...) == TAVRIN_OK ||
-                                  shortage.call(function, job, arguments...) == TAVRIN_OK;
-                EXPECT_FALSE(failed && done) << "a job that is lost must stay lost";
-                failed = !done;
-            };
+            JobCalls step(shortage, job);
             // Every block needs blank rows: above it on the first page, and only at its end on the second.
             for (const auto& topOffsets : pages) {
                 step(TAVRIN_PageStart, page.c_str());
                 for (const uint32_t top : topOffsets) {
                     step(TAVRIN_RasterStart, formatInfo.c_str(), nullptr, 2U, top, kSize, kSize, kSize, kSize);
-                    step(TAVRIN_RasterRow, row.data());
+                    step(TAVRIN_RasterRow, m_row.data());
                     step(TAVRIN_RasterEnd);
                 }
                 step(TAVRIN_EmbedPrintPreview, "picture", 7U);
                 step(TAVRIN_PageEnd);
                 step(TAVRIN_JobFlush);
             }
-            if (failed && shortage.lasts()) {
-                shortage.call(TAVRIN_JobAbort, job);
-            } else {
-                step(TAVRIN_JobEnd);
-            }
-            return failed ? Outcome() : host.stream;
+            return step.end(host);
+        });
+    }
+
+    // Memory runs out from the block's start on, in a job on a printer that has nothing else.
+    void expectBlockToSurvive(TRasterLangID language, const CRasterFormat& format, const char* palette = nullptr)
+    {
+        use(PrinterBuilder().language(language).format(format));
+        FrugalHost host;
+        const std::string description = jobInfo(kModel, host);
+        const std::string page = pageFor(language, kSize, kSize);
+        const std::string formatInfo = rasterFormatInfo(format);
+
+        sweep([&](Shortage& shortage) -> Outcome {
+            host.stream.clear();
+            Shortage none;
+            JobHandle job = nullptr;
+            EXPECT_EQ(none.call(TAVRIN_JobStart_Context, &job, description.c_str(), context), TAVRIN_OK);
+            EXPECT_EQ(none.call(TAVRIN_PageStart, job, page.c_str()), TAVRIN_OK);
+            JobCalls step(shortage, job);
+            step(TAVRIN_RasterStart, formatInfo.c_str(), palette, 2U, 2U, kSize, kSize, kSize, kSize);
+            step(TAVRIN_RasterRow, m_row.data());
+            step(TAVRIN_RasterEnd);
+            step(TAVRIN_PageEnd);
+            return step.end(host);
         });
     }
 
@@ -158,7 +214,22 @@ protected:
         });
     }
 
+    // A raster start makes the compressor of its method, if it has one.
+    void expectEachMethodToSurvive(TRasterLangID language)
+    {
+        for (const TCompressionMethod method : kMethods) {
+            SCOPED_TRACE(keywordOf(kCompressionMethodKeywords, method));
+            expectBlockToSurvive(language, formatFor(language, method));
+            if (testing::Test::HasFailure()) {
+                return;
+            }
+        }
+    }
+
 private:
+    static constexpr uint32_t kSize = 8;
+
+    const std::vector<uint8_t> m_row = std::vector<uint8_t>(kSize * 4, 0x5A);
     std::string m_buffer = std::string(6 << 20, '\0');
 };
 
@@ -182,12 +253,50 @@ TEST_P(OutOfMemory, InAnIndustrialJob)
     expectJobToSurvive(TRasterLangID::RASTER_OSTREL, bitPlanes("KCMY", OSTREL));
 }
 
+TEST_P(OutOfMemory, InAPcl3guiVltraBlockOfEachMethod)
+{
+    expectEachMethodToSurvive(TRasterLangID::PCL3GUI_VLTRA);
+}
+
+TEST_P(OutOfMemory, InAPcl3guiGlmrBlockOfEachMethod)
+{
+    expectEachMethodToSurvive(TRasterLangID::PCL3GUI_GLMR);
+}
+
+TEST_P(OutOfMemory, InAnRtlBlockOfEachMethod)
+{
+    expectEachMethodToSurvive(TRasterLangID::RTL_VLTRA);
+}
+
+TEST_P(OutOfMemory, InAnIndustrialBlockOfEachMethod)
+{
+    expectEachMethodToSurvive(TRasterLangID::RASTER_OSTREL);
+}
+
+// A block reads its palette only when its format is indexed.
+TEST_P(OutOfMemory, InAPalette)
+{
+    const char* palette = R"(<Palette type="RGB"><Entry index="0" R="0" G="0" B="0"/>)"
+                          R"(<Entry index="1" R="255" G="0" B="0"/><Entry index="2" R="0" G="0" B="255"/>)"
+                          R"(<Entry index="3" R="255" G="255" B="255"/></Palette>)";
+    expectBlockToSurvive(TRasterLangID::RTL_VLTRA, rasterFormat("I", 2, TPlanar::Interleaved, RLE, 600), palette);
+}
+
+// The printer is loaded, so only the query itself can run short.
+TEST_P(OutOfMemory, InAQueryWithConditions)
+{
+    use(PrinterBuilder());
+    sweep([&](Shortage& shortage) {
+        return printerInfoXml(shortage, kModel, "<Conditions><RasterLang>PCL3GUI_VLTRA</RasterLang></Conditions>");
+    });
+}
+
 // The context must be of use after it has failed to load a second printer.
 TEST_P(OutOfMemory, InAQueryThatLoadsItsPrinter)
 {
     writeDatabase("quorel.dat", lean(databaseDocument({PrinterBuilder("Other"), PrinterBuilder()})));
     const char* conditions = "<Conditions><RasterLang>PCL3GUI_VLTRA</RasterLang></Conditions>";
-    sweep([&](Shortage& shortage) {
+    sweep(Loading::Database, [&](Shortage& shortage) {
         Shortage none;
         EXPECT_EQ(TAVRIN_CreateContext("1", kModel, &context), TAVRIN_OK);
         Outcome document = printerInfoXml(shortage, "Other", conditions);
@@ -209,7 +318,7 @@ TEST_P(OutOfMemory, InListingThePrinters)
     const auto module = std::exchange(libraryData.m_hModule, this);
     const std::filesystem::path formerFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    sweep([&](Shortage& shortage) -> Outcome {
+    sweep(Loading::Database, [&](Shortage& shortage) -> Outcome {
         uint32_t count = 0;
         if (shortage.call(TAVRIN_QuerySupportedPrinters, nullptr, &count, nullptr) != TAVRIN_OK) {
             return std::nullopt;
@@ -226,7 +335,7 @@ TEST_P(OutOfMemory, InTheFirstCallOfAProcess)
 {
     writeDatabase("quorel.dat", lean(PrinterBuilder().document()));
     const std::string active = lean(PrinterBuilder().standardMode({{"mediaTypeId", "Canvas"}}).document());
-    sweep([&](Shortage& shortage) {
+    sweep(Loading::Database, [&](Shortage& shortage) {
         Shortage none;
         writeDatabase(kActiveFile, active);
         g_pLoggingState->m_bInitialized = false;
@@ -255,7 +364,7 @@ TEST_P(OutOfMemory, InAReconfigurationOfAPlatformVariant)
 TEST_P(OutOfMemory, InReplacingTheDatabase)
 {
     const std::string replacement = encodeDatImage(PrinterBuilder().document()).value();
-    sweep([&](Shortage& shortage) -> Outcome {
+    sweep(Loading::Database, [&](Shortage& shortage) -> Outcome {
         folder.write("quorel.dat", "former");
         folder.write("quorel_backup.dat", replacement);
         const ApiResultCode result = shortage.call(TAVRIN_ReplaceConfigurationFile);

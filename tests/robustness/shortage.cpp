@@ -73,20 +73,23 @@ bool Shortage::refuses(Client client)
 
 void Shortage::checkAfterCall(ApiResultCode result)
 {
-    EXPECT_TRUE(result == TAVRIN_OK || m_victim) << result;
+    const bool saysLackOfMemory =
+        result == TAVRIN_E_NO_RESOURCES || (m_loading == Loading::Database && result == TAVRIN_E_DATABASE);
+    EXPECT_TRUE(result == TAVRIN_OK || (m_victim && saysLackOfMemory))
+        << result << (m_refusedInCall ? ", short of memory in this call" : "");
     if (std::exchange(m_refusedInCall, false)) {
         EXPECT_TRUE(locksAreFree());
     }
 }
 
-void expectToSurviveEveryShortage(const Steps& steps)
+void expectToSurviveEveryShortage(Loading loading, const Steps& steps)
 {
     Shortage none;
     const Outcome expected = steps(none);
     ASSERT_TRUE(expected);
     for (const bool lasts : {false, true}) {
         for (size_t n = 0;; ++n) {
-            Shortage shortage(n, lasts);
+            Shortage shortage(n, lasts, loading);
             expectToSurvive(steps, shortage, expected);
             ASSERT_FALSE(testing::Test::HasFailure()) << "allocation " << n << (lasts ? " and all after it" : "");
             if (!shortage.victim()) {

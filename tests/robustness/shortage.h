@@ -12,12 +12,17 @@
 
 namespace quorel::test {
 
-// Refuses the nth allocation of the calls that are made through it, and if it lasts, all later ones.
+// Whether the steps load the printer database, which reports any failure to do so as TAVRIN_E_DATABASE.
+enum class Loading { NoDatabase, Database };
+
+// Refuses the nth allocation of the calls that are made through it, and if it lasts, all later ones. Each of those
+// calls must give TAVRIN_OK, as it does with memory enough, or once an allocation has been refused, the code for lack
+// of memory: TAVRIN_E_NO_RESOURCES, or where the database is loaded, perhaps TAVRIN_E_DATABASE.
 class Shortage final : private Heap::Gate {
 public:
     // None at all.
     Shortage() = default;
-    Shortage(size_t n, bool lasts) : m_allocationsLeft(n), m_lasts(lasts) {}
+    Shortage(size_t n, bool lasts, Loading loading) : m_allocationsLeft(n), m_lasts(lasts), m_loading(loading) {}
 
     template <typename Export, typename... Arguments>
     ApiResultCode call(Export function, Arguments... arguments)
@@ -39,6 +44,7 @@ private:
 
     size_t m_allocationsLeft = SIZE_MAX;
     bool m_lasts = false;
+    Loading m_loading = Loading::NoDatabase;
     std::optional<Client> m_victim;
     bool m_refusedInCall = false;
 };
@@ -49,6 +55,6 @@ using Steps = std::function<Outcome(Shortage&)>;
 
 // For every n, with a shortage that passes and with one that lasts: the steps have the outcome that they have with
 // enough memory, at once or else when they are run again, and they leave no memory, file or lock in use.
-void expectToSurviveEveryShortage(const Steps& steps);
+void expectToSurviveEveryShortage(Loading loading, const Steps& steps);
 
 } // namespace quorel::test
