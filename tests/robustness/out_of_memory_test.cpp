@@ -74,8 +74,6 @@ private:
     bool m_failed = false;
 };
 
-constexpr TCompressionMethod kMethods[] = {Unencoded, RLE, TIFF, OSTREL, Delta, Adaptative, Bert, Kovra, Taos, Kovra2};
-
 // The industrial language takes one-bit planes alone, and sends them as they are whatever the method.
 CRasterFormat formatFor(TRasterLangID language, TCompressionMethod method)
 {
@@ -217,8 +215,8 @@ protected:
     // A raster start makes the compressor of its method, if it has one.
     void expectEachMethodToSurvive(TRasterLangID language)
     {
-        for (const TCompressionMethod method : kMethods) {
-            SCOPED_TRACE(keywordOf(kCompressionMethodKeywords, method));
+        for (const auto& [name, method] : kCompressionMethodKeywords) {
+            SCOPED_TRACE(name);
             expectBlockToSurvive(language, formatFor(language, method));
             if (testing::Test::HasFailure()) {
                 return;
