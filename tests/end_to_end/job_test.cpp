@@ -2,6 +2,7 @@
 #include "end_to_end/job_documents.h"
 #include "end_to_end/library_fixture.h"
 #include "end_to_end/plugin_script.h"
+#include "support/ebcdic_text.h"
 #include "support/edited_text.h"
 #include "support/printer_builder.h"
 #include "support/recording_host.h"
@@ -191,13 +192,17 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
         {"", "<privacyPIN>kiwi</privacyPIN>", "", "<privacyPIN>****</privacyPIN>"},
         {"", "<PrivacyPin>&#107;&#x69;wi</PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
         {"", "<PrivacyPin><![CDATA[kiwi]]></PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
-        {"", "<q:PrivacyPin xmlns:q='urn:q'>kiwi</q:PrivacyPin>", "", "<q:PrivacyPin>****</q:PrivacyPin>"},
-        {"", "<PrivacyPin xmlns='urn:q'>kiwi</PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
+        {"", "<q:PrivacyPin xmlns:q='urn:q'>kiwi</q:PrivacyPin>", "",
+         R"(<q:PrivacyPin xmlns:q="urn:q">****</q:PrivacyPin>)"},
+        {"", "<PrivacyPin xmlns='urn:q'>kiwi</PrivacyPin>", "", R"(<PrivacyPin xmlns="urn:q">****</PrivacyPin>)"},
+        {"", "<a:b:PrivacyPin xmlns:a='urn:a'>mango</a:b:PrivacyPin><PrivacyPin>kiwi</PrivacyPin>", "",
+         R"(<a:b:PrivacyPin xmlns:a="urn:a">****</a:b:PrivacyPin><PrivacyPin>****</PrivacyPin>)"},
         {"<!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
         {"<!ENTITY m 'mango'>", "<PrivacyPin>kiwi&m;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
         {"<!ENTITY p 'kiwi'>", "<JobTitle>&p;</JobTitle><PrivacyPin>&p;</PrivacyPin>", "****",
          "<JobTitle>&p;</JobTitle><PrivacyPin>****</PrivacyPin>"},
-        {"<!ENTITY t 'Plan'>", "<JobTitle>&t;</JobTitle><PrivacyPin>kiwi</PrivacyPin>", "<!ENTITY t 'Plan'>",
+        {"<!-- ] --><!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
+        {"<!ENTITY t 'Plan'>", "<JobTitle>&t;</JobTitle><PrivacyPin>kiwi</PrivacyPin>", "****",
          "<JobTitle>&t;</JobTitle><PrivacyPin>****</PrivacyPin>"},
     };
     for (const auto& [declarations, pin, loggedDeclarations, loggedPin] : spellings) {
@@ -213,12 +218,48 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
                           Contains("INFO TAVRIN_PageStart: Parameters: pPageInfoXML=" + loggedPage)))
             << pin;
     }
-    // Nothing tells where the PIN of a document that does not parse comes from.
-    const std::string broken = documents("<!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>").first + "<";
-    JobHandle refused = nullptr;
-    EXPECT_EQ(JobStart(&refused, broken.c_str()), TAVRIN_E_INVALID_ARGUMENT);
-    EXPECT_THAT(takeLog(), Contains("INFO CJobHandler::createJob: Parameters: pJobInfoXML=" +
-                                    documents("****", "<PrivacyPin>****</PrivacyPin>").first + "<"));
+    // Nothing tells where the PIN of a document that does not parse comes from, nor what it holds.
+    const auto cutShort = [](const std::string& document) { return document.substr(0, document.size() - 3); };
+    struct Breakage {
+        std::string declarations;
+        std::string pin;
+        std::function<std::string(const std::string&)> broken;
+        const char* reason;
+    };
+    const std::string entity = "<!ENTITY p 'kiwi'>";
+    const std::string entityPin = "<PrivacyPin>&p;</PrivacyPin>";
+    const Breakage breakages[] = {
+        {entity, entityPin, [](const std::string& document) { return document + "<"; }, "it has a document type"},
+        {entity, entityPin, [](const std::string& document) { return "<!DOCTYPE X>" + document; },
+         "it has a document type"},
+        {entity, entityPin, [](const std::string& document) { return "X" + document; }, "it has a document type"},
+        {entity + "]", entityPin, [](const std::string& document) { return document; }, "it has a document type"},
+        {"<!ENTITY e '&#60;Privacy&#80;in>kiwi&#60;/Privacy&#80;in>'>", "&e;", cutShort, "it has a document type"},
+        {"", "+ADw-PrivacyPin+AD4-kiwi+ADw-/PrivacyPin+AD4-",
+         [&](const std::string& document) { return cutShort("<?xml version='1.0' encoding='UTF-7'?>" + document); },
+         "its encoding may not write markup in ASCII"},
+        {"", "<PrivacyPin>kiwi</PrivacyPin>",
+         [&](const std::string& document) {
+             return inEbcdic(cutShort("<?xml version='1.0' encoding='IBM037'?>" + document));
+         },
+         "its encoding may not write markup in ASCII"},
+        {"", "<PrivacyPin>kiwi</PrivacyPin>", cutShort, "it names a PrivacyPin"},
+    };
+    const JobHandle job = start(jobInfo("A", host));
+    for (const auto& [declarations, pin, broken, reason] : breakages) {
+        const auto [description, page] = documents(declarations, pin);
+        for (const std::string& document : {broken(description), broken(page)}) {
+            JobHandle refused = nullptr;
+            EXPECT_EQ(JobStart(&refused, document.c_str()), TAVRIN_E_INVALID_ARGUMENT) << document;
+            EXPECT_EQ(PageStart(job, document.c_str()), TAVRIN_E_INVALID_ARGUMENT) << document;
+            const std::string logged =
+                formatText("[withheld: %zu bytes that do not parse, and %s]", document.size(), reason);
+            EXPECT_THAT(takeLog(), AllOf(Contains("INFO CJobHandler::createJob: Parameters: pJobInfoXML=" + logged),
+                                         Contains("INFO TAVRIN_PageStart: Parameters: pPageInfoXML=" + logged)))
+                << document;
+        }
+    }
+    JobAbort(job);
 
     EXPECT_THAT(folder.read("quorel.log"), AllOf(Not(HasSubstr("kiwi")), Not(HasSubstr("mango"))));
 }

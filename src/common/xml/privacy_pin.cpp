@@ -6,7 +6,6 @@
 #include <libxml/globals.h>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,253 +14,144 @@ namespace {
 
 constexpr std::string_view kPinElement = "PrivacyPin";
 constexpr const char* kMask = "****";
-constexpr std::string_view kDocumentType = "<!DOCTYPE";
-constexpr std::string_view kBlanks = " \t\r\n";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// What may hold text that only looks like a tag.
-constexpr std::pair<std::string_view, std::string_view> kOpaqueSections[] = {
-    {"<![CDATA[", "]]>"},
-    {"<!--", "-->"},
-    {"<?", "?>"},
-};
+// The encodings whose markup is written in the bytes of ASCII, as a declaration names them.
+constexpr std::string_view kAsciiEncodings[] = {"UTF-8", "UTF8", "US-ASCII", "ASCII", "ISO-8859-1"};
 
-struct PinTag {
-    enum class Kind { Start, End, Empty };
+// The first bytes by which libxml2 knows a document in UTF-16, or in EBCDIC; UTF-32 has zero bytes as well.
+constexpr std::string_view kOtherEncodingMarks[] = {"\xFE\xFF", "\xFF\xFE", "\x4C\x6F\xA7\x94"};
 
-    Kind kind;
-    size_t nameEnd;
-    size_t end; // past the ">", or the end of the document
-};
-
-size_t past(std::string_view text, std::string_view mark, size_t from)
+size_t findIgnoringCase(std::string_view text, std::string_view word, size_t from = 0)
 {
-    const size_t found = text.find(mark, from);
-    return found != std::string_view::npos ? found + mark.size() : text.size();
+    const auto isSameLetter = [](char a, char b) { return toAsciiLower(a) == toAsciiLower(b); };
+    const auto found = std::search(text.begin() + static_cast<ptrdiff_t>(std::min(from, text.size())), text.end(),
+                                   word.begin(), word.end(), isSameLetter);
+    return found != text.end() ? static_cast<size_t>(found - text.begin()) : std::string_view::npos;
 }
 
-// Past a quoted value when one begins here, else past this character.
-size_t stepOverQuoted(std::string_view text, size_t position)
+bool containsIgnoringCase(std::string_view text, std::string_view word)
 {
-    const bool isQuote = text[position] == '"' || text[position] == '\'';
-    return isQuote ? past(text, text.substr(position, 1), position + 1) : position + 1;
+    return findIgnoringCase(text, word) != std::string_view::npos;
 }
 
-// A ">" in an attribute's value does not end the tag.
-size_t endOfTag(std::string_view text, size_t position)
+// The quoted value of the pseudo-attribute that begins at `position`; empty when it is not written as one.
+std::string_view declaredValueAt(std::string_view declaration, size_t position)
 {
-    while (position < text.size() && text[position] != '>') {
-        position = stepOverQuoted(text, position);
+    const auto skipBlanks = [&] {
+        while (position < declaration.size() && isAsciiSpace(declaration[position])) {
+            ++position;
+        }
+    };
+    skipBlanks();
+    if (position == declaration.size() || declaration[position++] != '=') {
+        return {};
     }
-    return std::min(position + 1, text.size());
+    skipBlanks();
+    if (position == declaration.size() || (declaration[position] != '"' && declaration[position] != '\'')) {
+        return {};
+    }
+    const size_t closing = declaration.find(declaration[position], position + 1);
+    return closing != std::string_view::npos ? declaration.substr(position + 1, closing - position - 1) : "";
 }
 
-std::optional<PinTag> pinTagAt(std::string_view text, size_t position)
+// Whether libxml2 reads the bytes of ASCII in this text as the characters that they are, whatever else it holds.
+// Another encoding is told by the first bytes, or named in the XML declaration, which leads the text; libxml2 reads
+// the name there only where nothing but the version stands before it, so never after a ">".
+bool isReadAsAscii(std::string_view text)
 {
-    if (text[position] != '<') {
-        return std::nullopt;
+    if (text.find('\0') != std::string_view::npos ||
+        std::ranges::any_of(kOtherEncodingMarks, [&](std::string_view mark) { return text.starts_with(mark); })) {
+        return false;
     }
-    const size_t nameStart = std::min(text.find_first_not_of("/ \t\r\n", position + 1), text.size());
-    const size_t nameEnd = std::min(text.find_first_of("<>/ \t\r\n", nameStart), text.size());
-    const std::string_view name = text.substr(nameStart, nameEnd - nameStart);
-    // A name that merely begins alike may be a start tag that lost its ">".
-    if (!equalsIgnoringCase(name.substr(name.find(':') + 1, kPinElement.size()), kPinElement)) {
-        return std::nullopt;
-    }
-    const size_t shownEnd = nameStart + name.find(':') + 1 + kPinElement.size();
-    const size_t end = endOfTag(text, nameEnd);
-    if (text.substr(position + 1).starts_with('/')) {
-        return PinTag{PinTag::Kind::End, shownEnd, end};
-    }
-    return PinTag{text.substr(0, end).ends_with("/>") ? PinTag::Kind::Empty : PinTag::Kind::Start, shownEnd, end};
-}
-
-size_t stepOver(std::string_view text, size_t position)
-{
-    for (const auto& [opening, closing] : kOpaqueSections) {
-        if (text.substr(position).starts_with(opening)) {
-            return past(text, closing, position + opening.size());
+    const std::string_view declaration = text.substr(0, text.find('>'));
+    constexpr std::string_view kEncoding = "encoding";
+    for (size_t found = findIgnoringCase(declaration, kEncoding); found != std::string_view::npos;
+         found = findIgnoringCase(declaration, kEncoding, found + 1)) {
+        const std::string_view value = declaredValueAt(declaration, found + kEncoding.size());
+        if (std::ranges::none_of(kAsciiEncodings,
+                                 [&](std::string_view name) { return equalsIgnoringCase(value, name); })) {
+            return false;
         }
     }
-    return position + 1;
+    return true;
 }
 
-// Where the end tag of the element with this content begins; the end of the text when it has none.
-size_t endOfContent(std::string_view text, size_t position)
+// Null when no reading of a text that does not parse can hold a PIN: then no element is named like one, no entity
+// is declared and no character is written as a reference.
+const char* whyTextMayHoldPin(std::string_view text)
 {
-    for (size_t nested = 0; position < text.size();) {
-        const std::optional<PinTag> tag = pinTagAt(text, position);
-        if (!tag) {
-            position = stepOver(text, position);
-            continue;
-        }
-        if (tag->kind == PinTag::Kind::End && nested-- == 0) {
-            break;
-        }
-        nested += tag->kind == PinTag::Kind::Start ? 1 : 0;
-        position = tag->end;
+    if (!isReadAsAscii(text)) {
+        return "its encoding may not write markup in ASCII";
     }
-    return position;
+    if (containsIgnoringCase(text, "DOCTYPE")) {
+        return "it has a document type";
+    }
+    if (text.find('&') != std::string_view::npos) {
+        return "it holds a reference";
+    }
+    if (hasPrivacyPin(text)) {
+        return "it names a PrivacyPin";
+    }
+    return nullptr;
 }
 
-std::string maskPinElements(std::string_view document)
-{
-    std::string masked;
-    for (size_t position = 0; position < document.size();) {
-        const std::optional<PinTag> tag = pinTagAt(document, position);
-        if (!tag) {
-            masked += document[position++];
-            continue;
-        }
-        if (tag->kind == PinTag::Kind::End) {
-            // Its start tag is misspelt or missing.
-            masked.erase(masked.rfind('>') + 1).append(kMask);
-        }
-        masked.append(document.substr(position, tag->nameEnd - position));
-        masked.append(tag->kind == PinTag::Kind::Empty ? "/>" : ">");
-        position = tag->end;
-
-        if (tag->kind == PinTag::Kind::Start) {
-            const size_t endTag = endOfContent(document, position);
-            position = past(document, ">", endTag);
-            masked.append(kMask).append(document.substr(endTag, position - endTag));
-        }
-    }
-    return masked;
-}
-
-// Between the "[" and the "]" of the document type. Without its "]", to the end of the text.
-struct Declarations {
-    size_t begin;
-    size_t end;
-};
-
-// Only blanks, comments and processing instructions may stand before the document type.
-std::optional<Declarations> declarationsIn(std::string_view text)
-{
-    size_t position = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    while (position < text.size()) {
-        position = std::min(text.find_first_not_of(kBlanks, position), text.size());
-        const std::string_view rest = text.substr(position);
-        if (!rest.starts_with("<?") && !rest.starts_with("<!--")) {
-            break;
-        }
-        position = stepOver(text, position);
-    }
-    if (!text.substr(position).starts_with(kDocumentType)) {
-        return std::nullopt;
-    }
-    position += kDocumentType.size();
-    while (position < text.size() && text[position] != '[' && text[position] != '>') {
-        position = stepOverQuoted(text, position);
-    }
-    if (position == text.size() || text[position] != '[') {
-        return std::nullopt;
-    }
-    const size_t begin = ++position;
-    while (position < text.size() && text[position] != ']') {
-        const size_t next = stepOver(text, position);
-        position = next == position + 1 ? stepOverQuoted(text, position) : next;
-    }
-    return Declarations{begin, position};
-}
-
-std::string maskDeclarationsAndPins(std::string_view document, const Declarations& declarations)
-{
-    return maskPinElements(document.substr(0, declarations.begin)) + kMask +
-           maskPinElements(document.substr(declarations.end));
-}
-
-// What a reader of the tree might take for the PIN: the library's reader ignores namespaces, and an undeclared
-// prefix stays part of the name.
+// What any reader might take for the PIN: the library's reader ignores namespaces, an undeclared prefix stays part
+// of libxml2's name, and a name with two prefixes keeps the second.
 bool isPinElement(const xmlNode* node)
 {
     const std::string_view name = nameOf(node);
-    return node->type == XML_ELEMENT_NODE && equalsIgnoringCase(name.substr(name.find(':') + 1), kPinElement);
+    return node->type == XML_ELEMENT_NODE && equalsIgnoringCase(name.substr(name.rfind(':') + 1), kPinElement);
 }
 
 // Those within another are part of its content. Documents are not deeper than libxml2 allows.
 void collectPins(xmlNode* element, std::vector<xmlNode*>& pins)
 {
+    if (isPinElement(element)) {
+        pins.push_back(element);
+        return;
+    }
     for (xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (isPinElement(child)) {
-            pins.push_back(child);
-        } else if (child->type == XML_ELEMENT_NODE) {
+        if (child->type == XML_ELEMENT_NODE) {
             collectPins(child, pins);
         }
     }
 }
 
-std::vector<xmlNode*> pinsOf(const XmlDocument& document)
-{
-    xmlNode* root = document.root();
-    if (root == nullptr || isPinElement(root)) {
-        return root != nullptr ? std::vector{root} : std::vector<xmlNode*>();
-    }
-    std::vector<xmlNode*> pins;
-    collectPins(root, pins);
-    return pins;
-}
-
-// libxml2 substitutes no entity here: a reference stays a node, whose text stands in the document type.
-bool holdsReference(const xmlNode* element)
-{
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ENTITY_REF_NODE || (child->type == XML_ELEMENT_NODE && holdsReference(child))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool holdsPinTag(std::string_view text)
-{
-    for (size_t position = text.find('<'); position != std::string_view::npos;
-         position = text.find('<', position + 1)) {
-        if (pinTagAt(text, position)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Null for a document type without declarations of its own: the external ones are never read.
-const xmlNode* firstDeclarationOf(const xmlDoc* document)
+// Entities among them may hold a PIN, or the markup of one.
+bool hasDeclarations(const xmlDoc* document)
 {
     const xmlDtd* declarations = xmlGetIntSubset(document);
-    return declarations != nullptr ? declarations->children : nullptr;
+    return declarations != nullptr && declarations->children != nullptr;
 }
 
-// An entity's text has its character references resolved, so a PrivacyPin tag spelt with them shows.
-bool declaresPinElement(const xmlDoc* document)
+// A literal as libxml2 writes one: in double quotes, unless it holds one.
+std::string quoted(const xmlChar* literal)
 {
-    for (const xmlNode* node = firstDeclarationOf(document); node != nullptr; node = node->next) {
-        const auto* entity = reinterpret_cast<const xmlEntity*>(node);
-        if (node->type == XML_ENTITY_DECL && holdsPinTag(orEmpty(fromXmlChars(entity->content)))) {
-            return true;
-        }
+    const std::string_view text = orEmpty(fromXmlChars(literal));
+    const char quote = text.find('"') == std::string_view::npos ? '"' : '\'';
+    return ' ' + (quote + std::string(text)) + quote;
+}
+
+// The document type with its external identifiers, its declarations masked.
+std::string maskedDocumentType(const xmlDtd* documentType)
+{
+    if (documentType->children == nullptr) {
+        return dumpNode(reinterpret_cast<const xmlNode*>(documentType));
     }
-    return false;
+    std::string identifiers;
+    if (documentType->ExternalID != nullptr) {
+        identifiers = " PUBLIC" + quoted(documentType->ExternalID);
+    } else if (documentType->SystemID != nullptr) {
+        identifiers = " SYSTEM";
+    }
+    if (documentType->SystemID != nullptr) {
+        identifiers += quoted(documentType->SystemID);
+    }
+    return formatText("<!DOCTYPE %s%s [%s]>", orEmpty(fromXmlChars(documentType->name)), identifiers.c_str(), kMask);
 }
 
-// Read as UTF-8, the text's bytes are its markup: the tags that the text pass finds are those that the parser saw.
-bool isReadAsUtf8(const xmlDoc* document)
-{
-    const std::string_view encoding = orEmpty(fromXmlChars(document->encoding));
-    return encoding.empty() || equalsIgnoringCase(encoding, "UTF-8") || equalsIgnoringCase(encoding, "UTF8");
-}
-
-bool holdsOnlyMasks(const XmlDocument& document)
-{
-    const std::vector<xmlNode*> pins = pinsOf(document);
-    return document.root() != nullptr && std::ranges::all_of(pins, [](const xmlNode* pin) {
-               const xmlNode* content = pin->children;
-               return content == nullptr || (content->next == nullptr && content->type == XML_TEXT_NODE &&
-                                             orEmpty(fromXmlChars(content->content)) == std::string_view(kMask));
-           });
-}
-
-std::string writtenFromTree(const XmlDocument& document, const std::vector<xmlNode*>& pins, bool maskDeclarations)
+// Comments and processing instructions around the root stay, as they are no part of any element.
+std::string writtenFromTree(const XmlDocument& document, const std::vector<xmlNode*>& pins)
 {
     const LibxmlScope scope;
     for (xmlNode* pin : pins) {
@@ -271,12 +161,12 @@ std::string writtenFromTree(const XmlDocument& document, const std::vector<xmlNo
         }
     }
     scope.throwIfOutOfMemory();
-    const xmlDtd* declarations = xmlGetIntSubset(document.get());
-    const std::string documentType =
-        maskDeclarations && declarations != nullptr
-            ? formatText("<!DOCTYPE %s [%s]>", orEmpty(fromXmlChars(declarations->name)), kMask)
-            : dumpDocumentType(document.get());
-    return documentType + dumpNode(document.root());
+    std::string written;
+    for (const xmlNode* node = document.get()->children; node != nullptr; node = node->next) {
+        written += node->type == XML_DTD_NODE ? maskedDocumentType(reinterpret_cast<const xmlDtd*>(node))
+                                              : dumpNode(node, XmlLayout::AsParsed);
+    }
+    return written;
 }
 
 // Reading a document only to see where its PIN is leaves libxml2's last error as the host's calls left it.
@@ -307,40 +197,22 @@ private:
 
 std::string maskPrivacyPin(std::string_view document)
 {
-    std::string masked = maskPinElements(document);
     const LastErrorKept lastError;
     const XmlDocument parsed = readXmlText(document);
-    const std::optional<Declarations> declarations = declarationsIn(document);
     if (parsed.root() == nullptr) {
-        // Nothing tells whether what the host meant for a PIN stands in an entity.
-        return declarations && hasPrivacyPin(document) ? maskDeclarationsAndPins(document, *declarations) : masked;
+        const char* reason = whyTextMayHoldPin(document);
+        return reason == nullptr
+                   ? std::string(document)
+                   : formatText("[withheld: %zu bytes that do not parse, and %s]", document.size(), reason);
     }
-    const std::vector<xmlNode*> pins = pinsOf(parsed);
-    const bool declarationsHoldPin = firstDeclarationOf(parsed.get()) != nullptr &&
-                                     (std::ranges::any_of(pins, holdsReference) || declaresPinElement(parsed.get()));
-    if (pins.empty() && !declarationsHoldPin) {
-        return masked;
-    }
-    // The text pass hides the content of every element that the parser took for a PIN, but not the entities.
-    if (isReadAsUtf8(parsed.get())) {
-        if (!declarationsHoldPin) {
-            return masked;
-        }
-        if (declarations) {
-            return maskDeclarationsAndPins(document, *declarations);
-        }
-    } else if (!declarationsHoldPin && holdsOnlyMasks(readXmlText(masked))) {
-        // In another encoding only the masked text read again tells.
-        return masked;
-    }
-    return writtenFromTree(parsed, pins, declarationsHoldPin);
+    std::vector<xmlNode*> pins;
+    collectPins(parsed.root(), pins);
+    return pins.empty() && !hasDeclarations(parsed.get()) ? std::string(document) : writtenFromTree(parsed, pins);
 }
 
 bool hasPrivacyPin(std::string_view document)
 {
-    const auto isSameLetter = [](char a, char b) { return toAsciiLower(a) == toAsciiLower(b); };
-    return std::search(document.begin(), document.end(), kPinElement.begin(), kPinElement.end(), isSameLetter) !=
-           document.end();
+    return containsIgnoringCase(document, kPinElement);
 }
 
 } // namespace quorel

@@ -1,6 +1,7 @@
-// A job's privacy PIN must not reach the log. The log shows a document's own text wherever it can, because the
-// documents that get looked at in a log are often those that do not parse; the parser tells whether that text can
-// hide the PIN.
+// A job's privacy PIN must not reach the log. What the log shows of a document is decided by the parser, never by a
+// guess at what the parser might have seen. A document that parses is shown as it came where its tree has no PIN and
+// its document type no declarations, and is written anew from the tree, with those masked, where it has. A document
+// that does not parse is shown only where no reading of it can hold a PIN; the log gets its size in place of any other.
 #pragma once
 
 #include <string>
@@ -8,13 +9,10 @@
 
 namespace quorel {
 
-// The document with asterisks for the content of each PrivacyPin element, and without its attributes. In doubt it
-// hides too much: an element that is never closed takes the rest of the text with it. Where the PIN may come from
-// the declarations of the document type (an entity), and in a document that mentions a PrivacyPin and does not
-// parse, the declarations are hidden as well. A document in an encoding that writes markup in other bytes than UTF-8,
-// where masking the text may not hide the PIN, is written anew from its tree.
+// The document as the log may show it.
 std::string maskPrivacyPin(std::string_view document);
 
+// Whether "PrivacyPin" stands in the text, in any case.
 bool hasPrivacyPin(std::string_view document);
 
 } // namespace quorel

@@ -68,14 +68,15 @@ const xmlAttr* firstAttributeOf(const xmlNode* element)
     return isElement(element) ? element->properties : nullptr;
 }
 
-std::string dumpNode(const xmlNode* element)
+std::string dumpNode(const xmlNode* element, XmlLayout layout)
 {
     if (element == nullptr) {
         return {};
     }
     const LibxmlScope scope;
     const XmlOwner<xmlOutputBuffer, xmlOutputBufferClose> output(allocated(xmlAllocOutputBuffer(nullptr)));
-    xmlNodeDumpOutput(output.get(), element->doc, const_cast<xmlNode*>(element), /*level=*/0, /*format=*/1, nullptr);
+    xmlNodeDumpOutput(output.get(), element->doc, const_cast<xmlNode*>(element), /*level=*/0,
+                      /*format=*/layout == XmlLayout::Indented ? 1 : 0, nullptr);
     scope.throwIfOutOfMemory();
     return {fromXmlChars(allocated(xmlOutputBufferGetContent(output.get()))), xmlOutputBufferGetSize(output.get())};
 }

@@ -70,8 +70,11 @@ XmlSiblings<const xmlAttr> attributesOf(const xmlNode* element);
 const xmlNode* firstChildElementOf(const xmlNode* element);
 const xmlAttr* firstAttributeOf(const xmlNode* element);
 
-// The element's markup with its children, indented by libxml2.
-std::string dumpNode(const xmlNode* element);
+// Indented, libxml2 adds line feeds and blanks between elements that hold no text.
+enum class XmlLayout { Indented, AsParsed };
+
+// The element's markup with its children.
+std::string dumpNode(const xmlNode* element, XmlLayout layout = XmlLayout::Indented);
 // The DOCTYPE with its declarations; empty for a document without one.
 std::string dumpDocumentType(const xmlDoc* document);
 

@@ -1,34 +1,64 @@
 #include "common/exceptions.h"
 #include "common/xml/privacy_pin.h"
 #include "common/xml/xml_operations.h"
+#include "support/ebcdic_text.h"
 
 #include <gmock/gmock.h>
 
 namespace quorel::test {
 namespace {
 
+// What the log shows of a document that does not parse and might hold a PIN.
+std::string withheld(std::string_view document, const char* reason)
+{
+    return "[withheld: " + std::to_string(document.size()) + " bytes that do not parse, and " + reason + "]";
+}
+
+constexpr const char* kEncoding = "its encoding may not write markup in ASCII";
+constexpr const char* kDocumentType = "it has a document type";
+constexpr const char* kReference = "it holds a reference";
+constexpr const char* kNamed = "it names a PrivacyPin";
+
 TEST(PrivacyPin, IsMaskedHoweverItIsWritten)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<J><PrivacyPin>4711</PrivacyPin><A>1</A></J>", "<J><PrivacyPin>****</PrivacyPin><A>1</A></J>"},
-        {"<PRIVACYPIN>4711</privacypin >.", "<PRIVACYPIN>****</privacypin >."},
-        {"<q:PrivacyPin\n>4711</q:PrivacyPin>", "<q:PrivacyPin>****</q:PrivacyPin>"},
-        {R"(<PrivacyPin a="/>" b='4711'>4711</PrivacyPin>.)", "<PrivacyPin>****</PrivacyPin>."},
-        {"<PrivacyPin><![CDATA[47</PrivacyPin>11]]></PrivacyPin>.", "<PrivacyPin>****</PrivacyPin>."},
-        {"<PrivacyPin><!--</PrivacyPin>-->4711</PrivacyPin>.", "<PrivacyPin>****</PrivacyPin>."},
-        {"<PrivacyPin><PrivacyPin>47</PrivacyPin>11</PrivacyPin>.", "<PrivacyPin>****</PrivacyPin>."},
-        {"<PrivacyPin>47</PrivacyPin>.<PrivacyPin>11</PrivacyPin>",
-         "<PrivacyPin>****</PrivacyPin>.<PrivacyPin>****</PrivacyPin>"},
-        {"<PrivacyPin/><Title>PrivacyPin 1</Title>", "<PrivacyPin/><Title>PrivacyPin 1</Title>"},
-        // Not well-formed.
-        {"<J><PrivacyPin>4711</J>", "<J><PrivacyPin>****"},
-        {"<J><PrivacyPin4711</PrivacyPin></J>", "<J><PrivacyPin>****"},
-        {"<J><PrivacyPin a='>4711</PrivacyPin></J>", "<J><PrivacyPin>****"},
-        {"<J><PrivacyPn>4711</PrivacyPin></J>", "<J><PrivacyPn>****</PrivacyPin></J>"},
+        {"<J>\n  <PRIVACYPIN>4711</PRIVACYPIN >\n</J>", "<J><PRIVACYPIN>****</PRIVACYPIN></J>"},
+        {"<J><q:PrivacyPin\n>4711</q:PrivacyPin></J>", "<J><q:PrivacyPin>****</q:PrivacyPin></J>"},
+        {R"(<J><PrivacyPin a="/>" b='4711'>4711</PrivacyPin></J>)", "<J><PrivacyPin>****</PrivacyPin></J>"},
+        {"<J><PrivacyPin><![CDATA[47</PrivacyPin>11]]></PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
+        {"<J><PrivacyPin><!--</PrivacyPin>-->4711</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
+        {"<J><PrivacyPin><PrivacyPin>47</PrivacyPin>11</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
+        {"<J><PrivacyPin>47</PrivacyPin>.<PrivacyPin>11</PrivacyPin></J>",
+         "<J><PrivacyPin>****</PrivacyPin>.<PrivacyPin>****</PrivacyPin></J>"},
+        {"<J><PrivacyPin/><Title>PrivacyPin 1</Title></J>", "<J><PrivacyPin/><Title>PrivacyPin 1</Title></J>"},
+        // libxml2 keeps the second of two prefixes, so a reader may take the element for the PIN.
+        {"<J xmlns:a='urn:a'><a:b:PrivacyPin>4711</a:b:PrivacyPin></J>",
+         R"(<J xmlns:a="urn:a"><a:b:PrivacyPin>****</a:b:PrivacyPin></J>)"},
+        // Nothing in them can be a PIN.
+        {"<J>\n  <Title a='1'>PIN</Title>\n</J>", "<J>\n  <Title a='1'>PIN</Title>\n</J>"},
         {"<J><", "<J><"},
     };
     for (const auto& [document, masked] : cases) {
-        EXPECT_EQ(maskPrivacyPin(document), masked);
+        EXPECT_EQ(maskPrivacyPin(document), masked) << document;
+    }
+    // Not well-formed, and what a reader would make of it cannot be told.
+    const std::pair<const char*, const char*> unparsed[] = {
+        {"<PRIVACYPIN>4711</privacypin >.", kNamed},
+        {R"(<PrivacyPin a="/>" b='4711'>4711</PrivacyPin>.)", kNamed},
+        {"<PrivacyPin><![CDATA[47</PrivacyPin>11]]></PrivacyPin>.", kNamed},
+        {"<PrivacyPin><!--</PrivacyPin>-->4711</PrivacyPin>.", kNamed},
+        {"<PrivacyPin><PrivacyPin>47</PrivacyPin>11</PrivacyPin>.", kNamed},
+        {"<PrivacyPin>47</PrivacyPin>.<PrivacyPin>11</PrivacyPin>", kNamed},
+        {"<PrivacyPin/><Title>PrivacyPin 1</Title>", kNamed},
+        {"<J><PrivacyPin>4711</J>", kNamed},
+        {"<J><PrivacyPin4711</PrivacyPin></J>", kNamed},
+        {"<J><PrivacyPin a='>4711</PrivacyPin></J>", kNamed},
+        {"<J><PrivacyPn>4711</PrivacyPin></J>", kNamed},
+        {"<J><Pin>&#52;711</J>", kReference},
+    };
+    for (const auto& [document, reason] : unparsed) {
+        EXPECT_EQ(maskPrivacyPin(document), withheld(document, reason)) << document;
     }
 }
 
@@ -36,9 +66,9 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<J><PrivacyPin>&#52;&#x37;11</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
-        {"<J><PrivacyPin xmlns='urn:q'>4711</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
+        {"<J><PrivacyPin xmlns='urn:q'>4711</PrivacyPin></J>", R"(<J><PrivacyPin xmlns="urn:q">****</PrivacyPin></J>)"},
         {"<J xmlns:q='urn:q'><q:PrivacyPin>4711</q:PrivacyPin></J>",
-         "<J xmlns:q='urn:q'><q:PrivacyPin>****</q:PrivacyPin></J>"},
+         R"(<J xmlns:q="urn:q"><q:PrivacyPin>****</q:PrivacyPin></J>)"},
         // The PIN or a part of it is an entity's.
         {"<!DOCTYPE J [<!ENTITY p \"4711\">]><J><PrivacyPin>&p;</PrivacyPin></J>",
          "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
@@ -49,34 +79,47 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
         {"<!DOCTYPE J [<!ENTITY a '47'><!ENTITY p '&a;11'>]><J><PrivacyPin><b>&p;</b></PrivacyPin></J>",
          "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
         {"<!DOCTYPE J SYSTEM 'j[1].dtd' [<!ENTITY p '4711'>]><J xmlns:q='urn:q'><q:PrivacyPin>&p;</q:PrivacyPin></J>",
-         "<!DOCTYPE J SYSTEM 'j[1].dtd' [****]><J xmlns:q='urn:q'><q:PrivacyPin>****</q:PrivacyPin></J>"},
+         R"(<!DOCTYPE J SYSTEM "j[1].dtd" [****]><J xmlns:q="urn:q"><q:PrivacyPin>****</q:PrivacyPin></J>)"},
+        {"<!DOCTYPE J PUBLIC '-//Q//J' 'j\".dtd' [<!ENTITY p '4711'>]><J><PrivacyPin>&p;</PrivacyPin></J>",
+         R"(<!DOCTYPE J PUBLIC "-//Q//J" 'j".dtd' [****]><J><PrivacyPin>****</PrivacyPin></J>)"},
         {"<?p [?><!--[--><!DOCTYPE J [<!--]--><?p ]?><!ENTITY p ']>1'>]><J><PrivacyPin>&p;</PrivacyPin></J>",
          "<?p [?><!--[--><!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
         // The element itself is an entity's, spelt with character references.
         {"<!DOCTYPE J [<!ENTITY e '&#60;PrivacyPin>4711&#60;/PrivacyPin>'>]><J>&e;</J>",
          "<!DOCTYPE J [****]><J>&e;</J>"},
-        // Declarations that the PIN does not draw on stay.
+        // Every declaration is masked, whatever the PIN draws on.
         {"<!DOCTYPE J SYSTEM 'j.dtd'><J><PrivacyPin>&p;</PrivacyPin></J>",
-         "<!DOCTYPE J SYSTEM 'j.dtd'><J><PrivacyPin>****</PrivacyPin></J>"},
+         R"(<!DOCTYPE J SYSTEM "j.dtd"><J><PrivacyPin>****</PrivacyPin></J>)"},
         {"<!DOCTYPE J [<!ENTITY t 'Plan'>]><J><Title>&t;</Title><PrivacyPin>4711</PrivacyPin></J>",
-         "<!DOCTYPE J [<!ENTITY t 'Plan'>]><J><Title>&t;</Title><PrivacyPin>****</PrivacyPin></J>"},
+         "<!DOCTYPE J [****]><J><Title>&t;</Title><PrivacyPin>****</PrivacyPin></J>"},
         {"<!DOCTYPE J [<!ENTITY t 'PrivacyPin'>]><J><Title>&t;</Title></J>",
-         "<!DOCTYPE J [<!ENTITY t 'PrivacyPin'>]><J><Title>&t;</Title></J>"},
-        // Not well-formed: nothing tells where the PIN comes from.
-        {"<!DOCTYPE J [<!ENTITY p '4711'>]><J><PrivacyPin>&p;</PrivacyPin>",
-         "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin>"},
-        {"<!DOCTYPE J [<!ENTITY p '4711'><J><PrivacyPin>&p;</PrivacyPin></J>", "<!DOCTYPE J [****"},
-        {"<!DOCTYPE J [<!ENTITY p '4711'>]><J>&p;</J", "<!DOCTYPE J [<!ENTITY p '4711'>]><J>&p;</J"},
-        // An encoding that writes markup in other bytes; where the text does not show the PIN, the tree is written.
+         "<!DOCTYPE J [****]><J><Title>&t;</Title></J>"},
+        // An encoding that writes markup in other bytes.
         {"<?xml version='1.0' encoding='UTF-7'?><J><PrivacyPin>+ADQ-711</PrivacyPin></J>",
-         "<?xml version='1.0' encoding='UTF-7'?><J><PrivacyPin>****</PrivacyPin></J>"},
+         "<J><PrivacyPin>****</PrivacyPin></J>"},
         {"<?xml version='1.0' encoding='UTF-7'?><J>+ADw-PrivacyPin a='1'+AD4-4711+ADw-/PrivacyPin+AD4-</J>",
-         "<J>\n  <PrivacyPin>****</PrivacyPin>\n</J>"},
+         "<J><PrivacyPin>****</PrivacyPin></J>"},
         {"<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE J [<!ENTITY p '4711'>]><J><PrivacyPin>&p;</PrivacyPin></J>",
-         "<!DOCTYPE J [****]><J>\n  <PrivacyPin>****</PrivacyPin>\n</J>"},
+         "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
     };
     for (const auto& [document, masked] : cases) {
         EXPECT_EQ(maskPrivacyPin(document), masked) << document;
+    }
+    // Not well-formed: nothing tells where the PIN comes from.
+    const std::pair<std::string, const char*> unparsed[] = {
+        {"<!DOCTYPE J [<!ENTITY p '4711'>]><J><PrivacyPin>&p;</PrivacyPin>", kDocumentType},
+        {"<!DOCTYPE J [<!ENTITY p '4711'><J><PrivacyPin>&p;</PrivacyPin></J>", kDocumentType},
+        {"<!DOCTYPE J [<!ENTITY p '4711'>]><J>&p;</J", kDocumentType},
+        {"<!DOCTYPE J><!DOCTYPE J [<!ENTITY p '4711'>]><J><PrivacyPin>&p;</PrivacyPin></J>", kDocumentType},
+        {"J<!DOCTYPE J [<!ENTITY p '4711'>]><J><PrivacyPin>&p;</PrivacyPin></J>", kDocumentType},
+        {"<!DOCTYPE J [<!ENTITY p '4711'>]]><J><PrivacyPin>&p;</PrivacyPin></J>", kDocumentType},
+        {"<!DOCTYPE J [<!ENTITY e '&#60;Privacy&#80;in>4711&#60;/Privacy&#80;in>'>]><J>&e;", kDocumentType},
+        {"<?xml version='1.0' encoding='UTF-7'?><J>+ADw-PrivacyPin+AD4-4711", kEncoding},
+        {inEbcdic("<?xml version='1.0' encoding='IBM037'?><J><PrivacyPin>4711"), kEncoding},
+        {std::string("<\0J\0>\0", 6), kEncoding},
+    };
+    for (const auto& [document, reason] : unparsed) {
+        EXPECT_EQ(maskPrivacyPin(document), withheld(document, reason)) << document;
     }
 }
 
