@@ -89,7 +89,7 @@ const char* whyTextMayHoldPin(std::string_view text)
     if (text.find('&') != std::string_view::npos) {
         return "it holds a reference";
     }
-    if (hasPrivacyPin(text)) {
+    if (containsIgnoringCase(text, kPinElement)) {
         return "it names a PrivacyPin";
     }
     return nullptr;
@@ -210,9 +210,10 @@ std::string maskPrivacyPin(std::string_view document)
     return pins.empty() && !hasDeclarations(parsed.get()) ? std::string(document) : writtenFromTree(parsed, pins);
 }
 
-bool hasPrivacyPin(std::string_view document)
+bool mayHoldPrivacyPin(std::string_view document)
 {
-    return containsIgnoringCase(document, kPinElement);
+    return containsIgnoringCase(document, kPinElement) || containsIgnoringCase(document, "<!ENTITY") ||
+           !isReadAsAscii(document);
 }
 
 } // namespace quorel

@@ -12,7 +12,9 @@ namespace quorel {
 // The document as the log may show it.
 std::string maskPrivacyPin(std::string_view document);
 
-// Whether "PrivacyPin" stands in the text, in any case.
-bool hasPrivacyPin(std::string_view document);
+// Whether a document may hold an element that a reader takes for the PIN, and so libxml2's messages on it may quote
+// the PIN: its text names one, in any case, or might spell one where the text does not show it, by an entity or in an
+// encoding that does not write markup in ASCII.
+bool mayHoldPrivacyPin(std::string_view document);
 
 } // namespace quorel

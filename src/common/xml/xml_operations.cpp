@@ -14,7 +14,7 @@ namespace {
 std::string describeFailureOf(std::string_view text)
 {
     const xmlError* error = xmlGetLastError();
-    if (error != nullptr && hasPrivacyPin(text)) {
+    if (error != nullptr && mayHoldPrivacyPin(text)) {
         return formatText("::%d::error %d (its message might quote the PrivacyPin)\n", error->line, error->code);
     }
     return describeXmlError(error);
@@ -24,7 +24,7 @@ std::string describeFailureOf(std::string_view text)
 struct ErrorQuarantine {
     ~ErrorQuarantine()
     {
-        if (xmlGetLastError() != nullptr && hasPrivacyPin(text)) {
+        if (xmlGetLastError() != nullptr && mayHoldPrivacyPin(text)) {
             xmlResetLastError();
         }
     }

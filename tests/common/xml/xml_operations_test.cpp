@@ -98,11 +98,21 @@ TEST(XmlOperations, AnErrorThatQuotesThePinIsLoggedNeitherThenNorLater)
 {
     const LogCapture log;
     CaptureStderr();
-    EXPECT_THROW(CXmlOperations::parseXmlMemory("<PrivacyPin>&p4711;</PrivacyPin>"), CParserExceptionHandler);
+    // The element is named in the text, spelt by an entity, or written in an encoding that is not ASCII.
+    const char* documents[] = {
+        "<PrivacyPin>&p4711;</PrivacyPin>",
+        "<?xml version='1.0' encoding='UTF-7'?><J><Privacy+AFA-in>+ACY-p4711;</Privacy+AFA-in></J>",
+        "<?xml version='1.0' encoding='UTF-7'?><J><Privacy+AFA-in>+ADw-p4711</Privacy+AFA-in></J>",
+        "<!DOCTYPE J [<!ENTITY e '&#60;Privacy&#80;in>&#38;p4711;&#60;/Privacy&#80;in>'>]><J>&e;</J>",
+    };
+    for (const char* document : documents) {
+        EXPECT_THROW(CXmlOperations::parseXmlMemory(document), CParserExceptionHandler) << document;
+    }
     EXPECT_THROW(CXmlOperations::parseXmlFile("no such file"), CParserExceptionHandler);
     GetCapturedStderr();
 
-    EXPECT_THAT(log.messages(), testing::AllOf(testing::SizeIs(2), testing::Each(testing::Not(HasSubstr("4711")))));
+    EXPECT_THAT(log.messages(), testing::AllOf(testing::SizeIs(std::size(documents) + 1),
+                                               testing::Each(testing::Not(HasSubstr("4711")))));
 }
 
 TEST(XmlOperations, AFileIsReadOrNamedInTheError)
