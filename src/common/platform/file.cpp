@@ -116,10 +116,19 @@ File createTemporary(const std::string& folder, std::string& path)
     return {};
 }
 
-void copyPermissions(const std::string& from, int to) noexcept
+// Only a privileged writer may give the file another owner; any writer may give it a group that it is a member of.
+bool keepOwnerAndGroup(const struct stat& status, int to) noexcept
+{
+    return fchown(to, status.st_uid, status.st_gid) == 0 || fchown(to, static_cast<uid_t>(-1), status.st_gid) == 0;
+}
+
+// A replaced file keeps what writing into it would have kept, where the writer may: what it may not keep is the
+// writer's own, which is no failure. Owner and group go first, as changing them may clear set-id bits.
+void keepOwnerAndMode(const std::string& from, int to) noexcept
 {
     struct stat status = {};
     if (stat(from.c_str(), &status) == 0) {
+        keepOwnerAndGroup(status, to);
         fchmod(to, status.st_mode & ACCESSPERMS);
     }
 }
@@ -206,7 +215,7 @@ std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::st
         return std::nullopt;
     }
     holdAsWriter(file.get());
-    copyPermissions(path, file.get());
+    keepOwnerAndMode(path, file.get());
     if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
         return WriteStatus::NotWritten;
     }
@@ -242,7 +251,7 @@ WriteStatus writeNamed(const std::string& folder, const std::string& path, std::
     }
 
     // Nothing throws from here on, so the temporary file cannot be left behind.
-    copyPermissions(path, fileno(file.get()));
+    keepOwnerAndMode(path, fileno(file.get()));
     if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 && file.close() &&
         renameInFolder(temporaryPath, path, folder)) {
         return WriteStatus::Written;
