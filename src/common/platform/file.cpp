@@ -250,9 +250,11 @@ WriteStatus writeNamed(const std::string& folder, const std::string& path, std::
         return WriteStatus::CannotOpen;
     }
 
-    // Nothing throws from here on, so the temporary file cannot be left behind.
+    // Nothing throws from here on, so the temporary file cannot be left behind. It stays open, and so locked, until it
+    // has its final name or none: to a writer of another pid namespace the lock is all that shows this one alive.
+    // Closing can lose nothing then, as all was flushed and synced before.
     keepOwnerAndMode(path, fileno(file.get()));
-    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 && file.close() &&
+    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 &&
         renameInFolder(temporaryPath, path, folder)) {
         return WriteStatus::Written;
     }

@@ -1,4 +1,5 @@
 #include "common/platform/file.h"
+#include "support/paused_renames.h"
 #include "support/temp_folder.h"
 #include "support/unnamed_files.h"
 
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <utility>
@@ -81,6 +83,18 @@ Owner ownerOf(const std::string& path)
     struct stat status = {};
     stat(path.c_str(), &status);
     return {status.st_uid, status.st_gid};
+}
+
+// As a sweep by a writer of another pid namespace finds the file: one that it cannot lock is in use.
+bool isLocked(const char* path)
+{
+    const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool locked = flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(descriptor);
+    return locked;
 }
 
 bool mayGiveFilesAway()
@@ -202,6 +216,27 @@ TEST_F(Files, WhereUnnamedFilesAreRefusedANamedOneServes)
         EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
         EXPECT_THAT(names(), UnorderedElementsAre("file", "folder", leftover));
     });
+}
+
+TEST_F(Files, ATemporaryNameStaysLockedUntilTheRenameTakesItAway)
+{
+    const std::string path = folder.write("file", "old");
+    const auto replaceWhileLooking = [&] {
+        std::atomic<int> renames = 0;
+        ASSERT_TRUE(runBeforeEachRename([&](const char* source) {
+            ++renames;
+            EXPECT_THAT(source, testing::HasSubstr("/.quorel-"));
+            EXPECT_TRUE(isLocked(source)) << source;
+        }));
+
+        EXPECT_EQ(writeFileAtomically(path, "new"), WriteStatus::Written);
+
+        EXPECT_EQ(renames, 1);
+        EXPECT_EQ(folder.read("file"), "new");
+    };
+
+    inChildProcess(replaceWhileLooking);
+    withoutUnnamedFiles(replaceWhileLooking);
 }
 
 TEST_F(Files, AReplacedFileKeepsItsOwnerAndGroup)
