@@ -198,6 +198,45 @@ TEST_F(Files, AnAtomicWriteRemovesWhatDeadWritersLeftAndNothingElse)
     EXPECT_THAT(names(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(Files, TheSweepTakesOnlyNamesSpeltAsAWriterSpellsThem)
+{
+    const std::string dead = std::to_string(deadProcess());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".quorel-" + dead + "-0.tmp", true},
+        {".quorel-" + dead + "-99.tmp", true},   // a writer's last attempt
+        {".quorel-2147483647-0.tmp", true},      // the largest id there can be; threads stay far below it
+        {".quorel-" + dead + "-100.tmp", false}, // beyond a writer's attempts
+        {".quorel-" + dead + "-00.tmp", false},
+        {".quorel-" + dead + "-07.tmp", false},
+        {".quorel-0" + dead + "-0.tmp", false},
+        {".quorel-+" + dead + "-0.tmp", false},
+        {".quorel-" + dead + "-+0.tmp", false},
+        {".quorel-" + dead + "--0.tmp", false},
+        {".quorel- " + dead + "-0.tmp", false},
+        {".quorel-" + dead + " -0.tmp", false},
+        {".quorel-" + dead + "- 0.tmp", false},
+        {".quorel-" + dead + "-0 .tmp", false},
+        {".quorel--0.tmp", false},
+        {".quorel-" + dead + "-0-0.tmp", false},
+        {".quorel-" + dead + "-4294967296.tmp", false},
+        {".quorel-2147483648-0.tmp", false},
+        {".quorel-0x10-0.tmp", false},
+        {".QUOREL-" + dead + "-0.TMP", false},
+    };
+    for (const auto& file : cases) {
+        folder.write(file.name, "someone's");
+    }
+
+    EXPECT_EQ(writeFileAtomically(folder.pathOf("file"), "new"), WriteStatus::Written);
+
+    for (const auto& file : cases) {
+        EXPECT_EQ(folder.has(file.name), !file.removed) << file.name;
+    }
+}
+
 TEST_F(Files, WhereUnnamedFilesAreRefusedANamedOneServes)
 {
     const std::string path = folder.write("file", "old and longer");
