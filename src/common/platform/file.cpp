@@ -10,6 +10,7 @@
 #include <charconv>
 #include <csignal>
 #include <exception>
+#include <limits>
 #include <optional>
 
 namespace quorel::platform {
@@ -85,7 +86,8 @@ bool renameInFolder(const std::string& source, const std::string& target, const 
     return true;
 }
 
-// The name carries the writer's thread id, so that the threads of one process never meet on a name.
+// The name carries the writer's thread id, so that the threads of one process never meet on a name. The sweep takes
+// only names spelt exactly so.
 std::string temporaryName(int attempt)
 {
     return std::string(kTemporaryPrefix) + std::to_string(gettid()) + "-" + std::to_string(attempt) +
@@ -116,10 +118,19 @@ File createTemporary(const std::string& folder, std::string& path)
     return {};
 }
 
-void copyPermissions(const std::string& from, int to) noexcept
+// Only a privileged writer may give the file another owner; any writer may give it a group that it is a member of.
+bool keepOwnerAndGroup(const struct stat& status, int to) noexcept
+{
+    return fchown(to, status.st_uid, status.st_gid) == 0 || fchown(to, static_cast<uid_t>(-1), status.st_gid) == 0;
+}
+
+// A replaced file keeps what writing into it would have kept, where the writer may: what it may not keep is the
+// writer's own, which is no failure. Owner and group go first, as changing them may clear set-id bits.
+void keepOwnerAndMode(const std::string& from, int to) noexcept
 {
     struct stat status = {};
     if (stat(from.c_str(), &status) == 0) {
+        keepOwnerAndGroup(status, to);
         fchmod(to, status.st_mode & ACCESSPERMS);
     }
 }
@@ -137,12 +148,21 @@ bool writeAll(int descriptor, std::string_view bytes) noexcept
     return true;
 }
 
-bool isNumber(std::string_view text)
+// A number as a temporary name spells it: decimal digits alone, without a leading zero, and none above `largest`.
+template <typename Number>
+std::optional<Number> plainNumber(std::string_view text, Number largest)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (text.empty() || (text.size() > 1 && text.front() == '0') ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && number <= largest ? std::optional(number) : std::nullopt;
 }
 
-// The thread that wrote `name`, when it is a temporary name of this service.
+// The thread that wrote `name`, when it is a temporary name of this service as temporaryName spells it; any other
+// name may be someone else's.
 std::optional<pid_t> writerOf(std::string_view name)
 {
     if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
@@ -150,14 +170,13 @@ std::optional<pid_t> writerOf(std::string_view name)
     }
     name = name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
     const size_t dash = name.find('-');
-    const std::string_view writer = name.substr(0, dash);
-    if (dash == std::string_view::npos || !isNumber(writer) || !isNumber(name.substr(dash + 1))) {
+    if (dash == std::string_view::npos) {
         return std::nullopt;
     }
-    pid_t id = 0;
-    const auto [end, error] = std::from_chars(writer.data(), writer.data() + writer.size(), id);
+    const std::optional<pid_t> writer = plainNumber(name.substr(0, dash), std::numeric_limits<pid_t>::max());
+    const std::optional<int> attempt = plainNumber(name.substr(dash + 1), kMaxTemporaryNames - 1);
     // Zero would name the process group.
-    return error == std::errc() && id > 0 ? std::optional(id) : std::nullopt;
+    return writer && attempt && *writer > 0 ? writer : std::nullopt;
 }
 
 // A thread that no longer exists writes nothing. Its id alone is not enough, as a writer of another pid namespace or
@@ -206,7 +225,7 @@ std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::st
         return std::nullopt;
     }
     holdAsWriter(file.get());
-    copyPermissions(path, file.get());
+    keepOwnerAndMode(path, file.get());
     if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
         return WriteStatus::NotWritten;
     }
@@ -241,9 +260,11 @@ WriteStatus writeNamed(const std::string& folder, const std::string& path, std::
         return WriteStatus::CannotOpen;
     }
 
-    // Nothing throws from here on, so the temporary file cannot be left behind.
-    copyPermissions(path, fileno(file.get()));
-    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 && file.close() &&
+    // Nothing throws from here on, so the temporary file cannot be left behind. It stays open, and so locked, until it
+    // has its final name or none: to a writer of another pid namespace the lock is all that shows this one alive.
+    // Closing can lose nothing then, as all was flushed and synced before.
+    keepOwnerAndMode(path, fileno(file.get()));
+    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 &&
         renameInFolder(temporaryPath, path, folder)) {
         return WriteStatus::Written;
     }

@@ -1,15 +1,20 @@
 #include "common/platform/file.h"
+#include "support/paused_renames.h"
 #include "support/temp_folder.h"
 #include "support/unnamed_files.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
+#include <utility>
 
 namespace quorel::test {
 namespace {
@@ -43,17 +48,14 @@ pid_t deadProcess()
     return child;
 }
 
-// Runs `steps` in a child process whose file system refuses files without a name. A failed expectation in it fails
+// Runs `steps` in a child process, for changes to the process that cannot be undone. A failed expectation in it fails
 // the test.
-void withoutUnnamedFiles(const std::function<void()>& steps)
+void inChildProcess(const std::function<void()>& steps)
 {
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        EXPECT_TRUE(refuseUnnamedFiles());
-        EXPECT_EQ(open("/tmp", O_TMPFILE | O_WRONLY, 0600), -1);
-        EXPECT_EQ(errno, EOPNOTSUPP);
         steps();
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure() ? 1 : 0);
@@ -61,6 +63,43 @@ void withoutUnnamedFiles(const std::function<void()>& steps)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(status, 0) << "the child process failed";
+}
+
+// Runs `steps` in a child process whose file system refuses files without a name.
+void withoutUnnamedFiles(const std::function<void()>& steps)
+{
+    inChildProcess([&] {
+        EXPECT_TRUE(refuseUnnamedFiles());
+        EXPECT_EQ(open("/tmp", O_TMPFILE | O_WRONLY, 0600), -1);
+        EXPECT_EQ(errno, EOPNOTSUPP);
+        steps();
+    });
+}
+
+using Owner = std::pair<uid_t, gid_t>;
+
+Owner ownerOf(const std::string& path)
+{
+    struct stat status = {};
+    stat(path.c_str(), &status);
+    return {status.st_uid, status.st_gid};
+}
+
+// As a sweep by a writer of another pid namespace finds the file: one that it cannot lock is in use.
+bool isLocked(const char* path)
+{
+    const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool locked = flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(descriptor);
+    return locked;
+}
+
+bool mayGiveFilesAway()
+{
+    return geteuid() == 0;
 }
 
 TEST_F(Files, ReadingTellsItsFailuresApart)
@@ -159,6 +198,45 @@ TEST_F(Files, AnAtomicWriteRemovesWhatDeadWritersLeftAndNothingElse)
     EXPECT_THAT(names(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(Files, TheSweepTakesOnlyNamesSpeltAsAWriterSpellsThem)
+{
+    const std::string dead = std::to_string(deadProcess());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".quorel-" + dead + "-0.tmp", true},
+        {".quorel-" + dead + "-99.tmp", true},   // a writer's last attempt
+        {".quorel-2147483647-0.tmp", true},      // the largest id there can be; threads stay far below it
+        {".quorel-" + dead + "-100.tmp", false}, // beyond a writer's attempts
+        {".quorel-" + dead + "-00.tmp", false},
+        {".quorel-" + dead + "-07.tmp", false},
+        {".quorel-0" + dead + "-0.tmp", false},
+        {".quorel-+" + dead + "-0.tmp", false},
+        {".quorel-" + dead + "-+0.tmp", false},
+        {".quorel-" + dead + "--0.tmp", false},
+        {".quorel- " + dead + "-0.tmp", false},
+        {".quorel-" + dead + " -0.tmp", false},
+        {".quorel-" + dead + "- 0.tmp", false},
+        {".quorel-" + dead + "-0 .tmp", false},
+        {".quorel--0.tmp", false},
+        {".quorel-" + dead + "-0-0.tmp", false},
+        {".quorel-" + dead + "-4294967296.tmp", false},
+        {".quorel-2147483648-0.tmp", false},
+        {".quorel-0x10-0.tmp", false},
+        {".QUOREL-" + dead + "-0.TMP", false},
+    };
+    for (const auto& file : cases) {
+        folder.write(file.name, "someone's");
+    }
+
+    EXPECT_EQ(writeFileAtomically(folder.pathOf("file"), "new"), WriteStatus::Written);
+
+    for (const auto& file : cases) {
+        EXPECT_EQ(folder.has(file.name), !file.removed) << file.name;
+    }
+}
+
 TEST_F(Files, WhereUnnamedFilesAreRefusedANamedOneServes)
 {
     const std::string path = folder.write("file", "old and longer");
@@ -176,6 +254,95 @@ TEST_F(Files, WhereUnnamedFilesAreRefusedANamedOneServes)
         EXPECT_EQ(folder.read("file"), "new");
         EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
         EXPECT_THAT(names(), UnorderedElementsAre("file", "folder", leftover));
+    });
+}
+
+TEST_F(Files, ATemporaryNameStaysLockedUntilTheRenameTakesItAway)
+{
+    const std::string path = folder.write("file", "old");
+    const auto replaceWhileLooking = [&] {
+        std::atomic<int> renames = 0;
+        ASSERT_TRUE(runBeforeEachRename([&](const char* source) {
+            ++renames;
+            EXPECT_THAT(source, testing::HasSubstr("/.quorel-"));
+            EXPECT_TRUE(isLocked(source)) << source;
+        }));
+
+        EXPECT_EQ(writeFileAtomically(path, "new"), WriteStatus::Written);
+
+        EXPECT_EQ(renames, 1);
+        EXPECT_EQ(folder.read("file"), "new");
+    };
+
+    inChildProcess(replaceWhileLooking);
+    withoutUnnamedFiles(replaceWhileLooking);
+}
+
+TEST_F(Files, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (!mayGiveFilesAway()) {
+        GTEST_SKIP() << "only a privileged process may give a file to another owner";
+    }
+    const std::string path = folder.write("file", "old");
+    fs::permissions(path, fs::perms(0640));
+    const auto replaceFileOf = [&](const Owner& owner) {
+        ASSERT_EQ(chown(path.c_str(), owner.first, owner.second), 0);
+
+        EXPECT_EQ(writeFileAtomically(path, "new"), WriteStatus::Written);
+
+        EXPECT_EQ(folder.read("file"), "new");
+        EXPECT_EQ(ownerOf(path), owner);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+    };
+
+    replaceFileOf({4321, 8765});
+    withoutUnnamedFiles([&] { replaceFileOf({5432, 9876}); });
+
+    // A new file is the writer's.
+    EXPECT_EQ(writeFileAtomically(folder.pathOf("new"), "new"), WriteStatus::Written);
+    EXPECT_EQ(ownerOf(folder.pathOf("new")), Owner(geteuid(), getegid()));
+}
+
+TEST_F(Files, AWriterWithoutPrivilegeKeepsWhatItMayAndStillWrites)
+{
+    if (!mayGiveFilesAway()) {
+        GTEST_SKIP() << "only a privileged process may become another user";
+    }
+    constexpr uid_t writer = 4321;
+    constexpr gid_t writersGroup = 4321;
+    constexpr gid_t sharedGroup = 8765;
+    constexpr uid_t someoneElse = 5432;
+    constexpr gid_t foreignGroup = 9876;
+    const struct {
+        const char* name;
+        Owner before;
+        Owner after;
+    } cases[] = {
+        {"shared", {someoneElse, sharedGroup}, {writer, sharedGroup}},
+        {"own", {writer, sharedGroup}, {writer, sharedGroup}},
+        {"foreign", {someoneElse, foreignGroup}, {writer, writersGroup}},
+    };
+    for (const auto& file : cases) {
+        const std::string path = folder.write(file.name, "old");
+        ASSERT_EQ(chown(path.c_str(), file.before.first, file.before.second), 0);
+        fs::permissions(path, fs::perms(0640));
+    }
+    fs::permissions(folder.path(), fs::perms::all);
+
+    inChildProcess([&] {
+        const gid_t groups[] = {writersGroup, sharedGroup};
+        ASSERT_EQ(setgroups(std::size(groups), groups), 0);
+        ASSERT_EQ(setgid(writersGroup), 0);
+        ASSERT_EQ(setuid(writer), 0);
+        for (const auto& file : cases) {
+            const std::string path = folder.pathOf(file.name);
+
+            EXPECT_EQ(writeFileAtomically(path, "new"), WriteStatus::Written) << file.name;
+
+            EXPECT_EQ(folder.read(file.name), "new") << file.name;
+            EXPECT_EQ(ownerOf(path), file.after) << file.name;
+            EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640)) << file.name;
+        }
     });
 }
 

@@ -1,0 +1,98 @@
+#include "support/paused_renames.h"
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <future>
+#include <iterator>
+#include <thread>
+
+namespace quorel::test {
+namespace {
+
+#if defined(__x86_64__)
+constexpr unsigned kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr unsigned kArchitecture = 0;
+#endif
+
+// Newer platforms have only the calls that take a folder as well.
+#ifdef __NR_rename
+constexpr unsigned kRename = __NR_rename;
+#else
+constexpr unsigned kRename = __NR_renameat;
+#endif
+
+// The name that goes is the first argument of rename, the second of the calls that take a folder first.
+const char* sourceOf(const seccomp_data& call)
+{
+    return reinterpret_cast<const char*>(static_cast<uintptr_t>(call.nr == kRename ? call.args[0] : call.args[1]));
+}
+
+void answerRenames(int listener, const std::function<void(const char*)>& beforeRename)
+{
+    for (;;) {
+        seccomp_notif request = {};
+        if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        // The caller is a thread of this process, so its memory is this one's.
+        beforeRename(sourceOf(request.data));
+        seccomp_notif_resp response = {};
+        response.id = request.id;
+        response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &response);
+    }
+}
+
+int installFilter()
+{
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+    };
+    const sock_fprog filter = {static_cast<unsigned short>(std::size(program)), program};
+    if (kArchitecture == 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter));
+}
+
+} // namespace
+
+bool runBeforeEachRename(std::function<void(const char* source)> beforeRename)
+{
+    // A filter holds for the thread that installs it and the threads that it makes later, so the thread that answers
+    // is made first.
+    std::promise<int> listener;
+    std::thread answering([beforeRename = std::move(beforeRename), future = listener.get_future()]() mutable {
+        if (const int descriptor = future.get(); descriptor >= 0) {
+            answerRenames(descriptor, beforeRename);
+        }
+    });
+    answering.detach();
+    const int descriptor = installFilter();
+    listener.set_value(descriptor);
+    return descriptor >= 0;
+}
+
+} // namespace quorel::test

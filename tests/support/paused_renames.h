@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace quorel::test {
+
+// From now on each rename that this thread asks for waits until `beforeRename` has run in another thread, given the
+// name that is to go; then the rename goes ahead unchanged. So a test sees what another process would find in that
+// instant, without any timing. There is no way back, so it is for a child process. False when the system offers no
+// such filter.
+bool runBeforeEachRename(std::function<void(const char* source)> beforeRename);
+
+} // namespace quorel::test
