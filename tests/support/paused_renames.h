@@ -1,3 +1,4 @@
+// Renames held up for a look at the file system in the instant before them.
 #pragma once
 
 #include <functional>
