@@ -50,7 +50,8 @@ ApiResultCode configureDataFolder(const char* exportName, const char* path)
         break;
     }
     // The folder is taken all the same, as it is when it has no database.
-    QUOREL_LOG(Error, exportName, "%s cannot be opened: %s", database.c_str(), platform::errorText(opened.error).c_str());
+    QUOREL_LOG(Error, exportName, "%s cannot be opened: %s", database.c_str(),
+               platform::errorText(opened.error).c_str());
     return opened.status == platform::OpenStatus::NoMemory ? TAVRIN_E_NO_RESOURCES : TAVRIN_E_DATABASE;
 }
 
