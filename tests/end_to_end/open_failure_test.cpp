@@ -78,6 +78,9 @@ TEST_F(OpenFailures, AFirstLoadThatCannotOpenTheActiveFileFailsAndLeavesItToTheN
             context = newContext("1", kModel);
             ASSERT_EQ(reconfigure(mediumSettings("Paper"), TAVRIN_RECONFIGURE_ALL), TAVRIN_OK);
             EXPECT_THAT(activeDocument(), AllOf(HasSubstr("Canvas"), HasSubstr("Paper")));
+
+            const FailingOpens failing(kActiveName, failure.error);
+            EXPECT_EQ(createContext(created), TAVRIN_OK) << "a later load does not read the active file";
         });
         folder.write(kActiveName, active);
     }

@@ -52,7 +52,9 @@ std::optional<bool> load(FileForm form, const std::string& baseFile, const std::
                          DatabaseContent& content)
 {
     const bool hasBase = databaseFileOpens(baseFile, kInitialize);
-    const bool hasActive = databaseFileOpens(activeFile, kInitialize);
+    // Only a load that may read the active file, or that must know which form the database has, asks whether it opens.
+    const bool needsActive = !hasBase || (model != nullptr && CXmlDatabaseHandler::firstDatabaseLoad);
+    const bool hasActive = needsActive && databaseFileOpens(activeFile, kInitialize);
     if (!hasBase && !hasActive) {
         return std::nullopt;
     }
