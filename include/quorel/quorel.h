@@ -62,13 +62,13 @@ enum {
 
     TAVRIN_E_FAILED = -1,           /* the printer language cannot carry the block */
     TAVRIN_E_INVALID_ARGUMENT = -2, /* also a document that does not parse, or has a bad or missing value */
-    TAVRIN_E_NO_RESOURCES = -3,     /* out of memory, or a database file cannot be written */
+    TAVRIN_E_NO_RESOURCES = -3,     /* out of memory, or a database file cannot be written or the old one kept */
     TAVRIN_E_PRINTER_MODEL = -4,    /* the model is not in the database */
     TAVRIN_E_CALL_SEQUENCE = -8,
-    TAVRIN_E_DATABASE = -9, /* the database is missing or cannot be loaded */
+    TAVRIN_E_DATABASE = -9, /* the database is missing or cannot be loaded, also when a file of it does not open */
 
     /* Media reconfiguration. */
-    TAVRIN_E_MEDIA_SETTINGS = -36,    /* the document cannot be read */
+    TAVRIN_E_MEDIA_SETTINGS = -36,    /* the document, or the file that the text names, cannot be read */
     TAVRIN_E_MEDIA_FLEXIBILITY = -38, /* the printer's media cannot be reconfigured */
     TAVRIN_E_NO_PRINT_MODES = -56,    /* the document holds no print mode of the kinds asked for */
 
@@ -401,8 +401,9 @@ typedef struct _TPrinterInfo {
 /* ---- Set-up ---- */
 
 /* Names the folder of the printer database and the active files; until then it is the library's own. The folder
- * is taken even when the result is TAVRIN_E_DATABASE, which says only that it holds no quorel.dat. Where a folder
- * has an XML database, its .dat files are not read. */
+ * is taken even when the result is TAVRIN_E_DATABASE, which says only that it holds no quorel.dat that opens, and
+ * even when it is TAVRIN_E_NO_RESOURCES, for lack of memory to open it. Where a folder has an XML database, its .dat
+ * files are not read. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_ConfigureRasterFileDataFolderPath(const char* pStrRasterDataFileFolderPath);
 
 /* Makes the data folder's quorel_backup.dat the new quorel.dat, in one step. When either file is missing or the
@@ -518,8 +519,11 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_EmbedPrintPreview(JobHandle hJob, co
 /* ---- Media reconfiguration ----
  *
  * Merges the print modes of a media-settings document into the context's printer, and writes them to the context's
- * active file. A later process reads that file back only if the context was not deleted, the folder has no XML
- * database, and a context of the same model and address is the first in that process to load a model.
+ * active file after keeping the previous one as its backup: when that one is there but does not open, nothing is
+ * written and the result is TAVRIN_E_NO_RESOURCES. A text that names a file is read from it; one that may name a
+ * file that does not open gives TAVRIN_E_MEDIA_SETTINGS, or TAVRIN_E_NO_RESOURCES for lack of memory. A later
+ * process reads the active file back only if the context was not deleted, the folder has no XML database, and a
+ * context of the same model and address is the first in that process to load a model.
  * The functions without a mode take TAVRIN_RECONFIGURE_CONTONE_AND_HALFTONE. A buffer runs to its NUL; its size is
  * ignored. */
 

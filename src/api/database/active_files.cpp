@@ -1,4 +1,5 @@
 // Writing and deleting a context's active database file and its backup.
+#include "api/database/unopenable_file.h"
 #include "api/database/xml_database_handler.h"
 #include "common/log.h"
 #include "common/platform/file.h"
@@ -13,12 +14,16 @@ namespace {
 
 using platform::WriteStatus;
 
-// A source that does not exist needs no copy.
+// A source that does not exist needs no copy. One that may exist but does not open cannot be kept.
 WriteStatus copyIfPresent(const std::string& sourcePath, const std::string& targetPath)
 {
     platform::File source(sourcePath, platform::File::Mode::Read);
-    if (!source.isOpen()) {
+    if (source.openResult().status == platform::OpenStatus::Absent) {
         return WriteStatus::Written;
+    }
+    if (!source.isOpen()) {
+        logFailedOpen(source.openResult(), sourcePath, "CXmlDatabaseHandler::updateDatabase");
+        return WriteStatus::CannotOpen;
     }
     std::string bytes(source.size(), '\0');
     return source.read(bytes) ? platform::writeFileAtomically(targetPath, bytes) : WriteStatus::CannotOpen;

@@ -1,4 +1,5 @@
 // From the elements that a database manager reads to the printer records of its configuration.
+#include "api/database/unopenable_file.h"
 #include "api/library_operations.h"
 #include "common/exceptions.h"
 #include "config/library_data.h"
@@ -67,6 +68,9 @@ void CLibraryOperations::loadDatabase(const char* printerModel, CXmlDatabaseHand
         loadPrinter(printerModel, database);
     } catch (const std::bad_alloc&) {
         // The next attempt must find the active file's printer too.
+        CXmlDatabaseHandler::firstDatabaseLoad = isFirstLoad;
+        throw;
+    } catch (const UnopenableDatabaseFile&) {
         CXmlDatabaseHandler::firstDatabaseLoad = isFirstLoad;
         throw;
     }

@@ -1,6 +1,7 @@
 #include "api/database/database_reader.h"
 
 #include "api/database/release_list.h"
+#include "api/database/unopenable_file.h"
 #include "common/platform/file.h"
 #include "common/text.h"
 #include "common/xml/xml_stream.h"
@@ -91,6 +92,7 @@ void readDatabase(XmlStream& stream, const DatabaseRequest& request, DisabledPri
 bool readPrinterDatabaseFile(const std::string& path, const DatabaseRequest& request, DatabaseContent& content)
 {
     platform::File file(path, platform::File::Mode::Read);
+    refuseFailedOpen(file.openResult(), path, "CXmlOperations::readPrinterDatabaseFile");
     if (!file.isOpen()) {
         return false;
     }

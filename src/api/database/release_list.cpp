@@ -1,9 +1,9 @@
 #include "api/database/release_list.h"
 
+#include "api/database/unopenable_file.h"
 #include "api/database/xml_database_handler.h"
 #include "common/host_description.h"
 #include "common/log.h"
-#include "common/platform/file.h"
 #include "common/xml/xml_operations.h"
 #include "config/library_data.h"
 
@@ -34,7 +34,8 @@ bool checkPrinterAvailabilityInPatch(std::string_view model)
 
     const std::string encodedPrinterListFile = getModuleFolder(libraryData.m_hModule) + "enablePrinterList.dat";
     QUOREL_LOG(Verbose, kOperation, "enablePrinterList.dat file location ==>%s", encodedPrinterListFile.c_str());
-    if (!platform::fileOpens(encodedPrinterListFile)) {
+    // One that is there but does not open would hide its printers as if it did not name them.
+    if (!databaseFileOpens(encodedPrinterListFile, kOperation)) {
         return false;
     }
     try {
@@ -42,6 +43,8 @@ bool checkPrinterAvailabilityInPatch(std::string_view model)
         return text && namesModel(CXmlOperations::parseXmlMemory(*text).root(), model);
     } catch (const std::bad_alloc&) {
         throw; // says nothing about the printer
+    } catch (const UnopenableDatabaseFile&) {
+        throw;
     } catch (const std::exception&) {
         QUOREL_LOG(Warning, kOperation, "Could not find the enablePrinterList.dat file");
         return false;

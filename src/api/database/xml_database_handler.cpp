@@ -1,6 +1,7 @@
 // Which file a load reads. Writing and deleting the active files is in active_files.cpp.
 #include "api/database/xml_database_handler.h"
 
+#include "api/database/unopenable_file.h"
 #include "api/library_operations.h"
 #include "common/exceptions.h"
 #include "common/platform/file.h"
@@ -12,6 +13,8 @@
 namespace quorel {
 namespace {
 
+constexpr const char* kInitialize = "CXmlDatabaseHandler::initializeDatabase";
+
 enum class FileForm { Xml, Dat };
 
 bool readDatFile(const std::string& path, const DatabaseRequest& request, DatabaseContent& content)
@@ -22,17 +25,18 @@ bool readDatFile(const std::string& path, const DatabaseRequest& request, Databa
 
 bool tryReading(FileForm form, const std::string& path, const DatabaseRequest& request, DatabaseContent& content)
 {
-    constexpr const char* kOperation = "CXmlDatabaseHandler::initializeDatabase";
     try {
         return form == FileForm::Xml ? readPrinterDatabaseFile(path, request, content)
                                      : readDatFile(path, request, content);
     } catch (const CParserExceptionHandler& exception) {
-        QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
+        QUOREL_LOG_EXCEPTION(Warning, kInitialize, exception);
+    } catch (const UnopenableDatabaseFile&) {
+        throw; // says nothing about the file's content
     } catch (const std::exception& exception) {
         if (form == FileForm::Xml && !request.wholeDocument) {
-            QUOREL_LOG(Warning, kOperation, "ExceptionType==>Unknown Exception");
+            QUOREL_LOG(Warning, kInitialize, "ExceptionType==>Unknown Exception");
         } else {
-            QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
+            QUOREL_LOG_EXCEPTION(Warning, kInitialize, exception);
         }
         // Lack of memory says nothing of the file. Nor may it let the base file stand in for an active file's
         // printers, since that is read once only.
@@ -47,8 +51,10 @@ bool tryReading(FileForm form, const std::string& path, const DatabaseRequest& r
 std::optional<bool> load(FileForm form, const std::string& baseFile, const std::string& activeFile, const char* model,
                          DatabaseContent& content)
 {
-    const bool hasBase = platform::fileOpens(baseFile);
-    const bool hasActive = platform::fileOpens(activeFile);
+    const bool hasBase = databaseFileOpens(baseFile, kInitialize);
+    // Only a load that may read the active file, or that must know which form the database has, asks whether it opens.
+    const bool needsActive = !hasBase || (model != nullptr && CXmlDatabaseHandler::firstDatabaseLoad);
+    const bool hasActive = needsActive && databaseFileOpens(activeFile, kInitialize);
     if (!hasBase && !hasActive) {
         return std::nullopt;
     }
@@ -84,11 +90,18 @@ ApiResultCode CXmlDatabaseHandler::initializeDatabase(const char* printerModel)
     const DatabaseFiles paths = files();
     m_content.modelList.clear();
 
-    std::optional<bool> loaded =
-        load(FileForm::Xml, paths.databaseFile, paths.activePrinterDatabaseFile, printerModel, m_content);
-    if (!loaded) {
-        loaded =
-            load(FileForm::Dat, paths.encodedDatabaseFile, paths.encodedActiveDatabaseFile, printerModel, m_content);
+    std::optional<bool> loaded;
+    try {
+        loaded = load(FileForm::Xml, paths.databaseFile, paths.activePrinterDatabaseFile, printerModel, m_content);
+        if (!loaded) {
+            loaded = load(FileForm::Dat, paths.encodedDatabaseFile, paths.encodedActiveDatabaseFile, printerModel,
+                          m_content);
+        }
+    } catch (const UnopenableDatabaseFile&) {
+        // Nor may the names read so far pass for the database's.
+        releasePrintersDocument();
+        m_content.modelList.clear();
+        throw;
     }
     if (loaded.value_or(false)) {
         m_bLoaded = true;
@@ -104,6 +117,9 @@ std::optional<std::string> CXmlDatabaseHandler::getDecodedDatabaseBuffer(const s
     constexpr const char* kOperation = "CXmlDatabaseHandler::getDecodedDatabaseBuffer";
 
     const platform::FileContent file = platform::readFile(path);
+    if (file.status == platform::ReadStatus::OpenFailed) {
+        refuseFailedOpen({platform::OpenStatus::Failed, file.error}, path, kOperation);
+    }
     if (file.status == platform::ReadStatus::NoMemory) {
         QUOREL_LOG(Error, kOperation, "Unable to allocate memory for pBuff");
         throw std::bad_alloc();

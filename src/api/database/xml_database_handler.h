@@ -18,11 +18,12 @@ public:
     virtual ~IDatabaseManager() = default;
 
     // Reads the model's printer from the database files; null only lists the base file's names. TAVRIN_OK says that
-    // a file was read, not that it has the model. The caller holds the database lock.
+    // a file was read, not that it has the model. The caller holds the database lock. A file that may be there but
+    // does not open is thrown: std::bad_alloc for lack of memory, else UnopenableDatabaseFile.
     virtual ApiResultCode initializeDatabase(const char* printerModel) = 0;
 
     // Makes the document the active file, and the previous one its backup. After TAVRIN_E_NO_RESOURCES the active
-    // file is as it was. Takes the database lock.
+    // file is as it was; a previous one that does not open gives that too. Takes the database lock.
     virtual ApiResultCode updateDatabase(std::string_view configurationXml) = 0;
 };
 
@@ -39,7 +40,8 @@ public:
     // The backup goes only when the active file did.
     void deleteReconfiguredDatabaseFiles() const;
 
-    // The text of a .dat file of any version. Nothing, and a log record, for a bad file; lack of memory is thrown.
+    // The text of a .dat file of any version. Nothing, and a log record, for a bad file; lack of memory is thrown, and
+    // so is a file that does not open (UnopenableDatabaseFile).
     static std::optional<std::string> getDecodedDatabaseBuffer(const std::string& path);
     static std::optional<std::string> getEncodedDatabaseBuffer(std::string_view text);
 

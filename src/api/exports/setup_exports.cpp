@@ -2,6 +2,7 @@
 #include "api/exports/call_frame.h"
 #include "common/platform/file.h"
 #include "common/platform/module.h"
+#include "common/platform/system_info.h"
 #include "config/library_data.h"
 
 #include <mutex>
@@ -35,10 +36,23 @@ ApiResultCode configureDataFolder(const char* exportName, const char* path)
     QUOREL_LOG(Info, exportName, "%s::pStrRasterDataFileFolderPath==>%s", exportName, path);
 
     std::string folder = std::string(path) + '/';
-    const bool hasDatabase = platform::fileOpens(folder + kDatDatabaseFileName);
+    const std::string database = folder + kDatDatabaseFileName;
+    const platform::OpenResult opened = platform::probeFile(database);
     g_RasterFileDataFolderPath = folder;
     libraryData.m_ConfigDataFileFolder = std::move(folder);
-    return hasDatabase ? TAVRIN_OK : TAVRIN_E_DATABASE;
+    switch (opened.status) {
+    case platform::OpenStatus::Opened:
+        return TAVRIN_OK;
+    case platform::OpenStatus::Absent:
+        return TAVRIN_E_DATABASE;
+    case platform::OpenStatus::NoMemory:
+    case platform::OpenStatus::Failed:
+        break;
+    }
+    // The folder is taken all the same, as it is when it has no database.
+    QUOREL_LOG(Error, exportName, "%s cannot be opened: %s", database.c_str(),
+               platform::errorText(opened.error).c_str());
+    return opened.status == platform::OpenStatus::NoMemory ? TAVRIN_E_NO_RESOURCES : TAVRIN_E_DATABASE;
 }
 
 ApiResultCode replaceBaseDatabase(const char* exportName)

@@ -1,4 +1,5 @@
 // The two queries that name no printer: the library's own description, and the list of supported models.
+#include "api/database/unopenable_file.h"
 #include "api/library_operations.h"
 #include "api/query/host_text.h"
 #include "common/log.h"
@@ -63,7 +64,12 @@ ApiResultCode CLibraryOperations::getSupportedPrintersList(PrinterModelName* nam
     QUOREL_LOG(Info, kOperation, "Parameters: *pNumPrinters=%u", *count);
 
     const std::scoped_lock lock(libraryData.DatabaseLock);
-    const ApiResultCode result = database.initializeDatabase(nullptr);
+    ApiResultCode result = TAVRIN_E_DATABASE;
+    try {
+        result = database.initializeDatabase(nullptr);
+    } catch (const UnopenableDatabaseFile& exception) {
+        QUOREL_LOG_EXCEPTION(Warning, kOperation, exception);
+    }
     const std::string& list = database.getSupportedPrinterList();
     if (result == TAVRIN_OK) {
         QUOREL_LOG(Info, kOperation, "Result: SupportedPrinterList==>\n%s", list.c_str());

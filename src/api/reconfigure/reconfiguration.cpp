@@ -3,8 +3,10 @@
 #include "api/reconfigure/platform_variants.h"
 #include "common/exceptions.h"
 #include "common/platform/file.h"
+#include "common/platform/system_info.h"
 #include "common/xml/xml_operations.h"
 
+#include <cerrno>
 #include <iterator>
 #include <new>
 #include <utility>
@@ -26,6 +28,28 @@ WantedKinds wantedKinds(ReconfigurationMode mode, const PlatformRules& rules)
                              .halftone = both || mode == TAVRIN_RECONFIGURE_HALFTONE,
                              .standard = all || mode == TAVRIN_RECONFIGURE_STANDARD};
     return wanted.standard && !rules.takesStandardModes ? WantedKinds{} : wanted;
+}
+
+// Whether a media-settings text names a file to read rather than holding the document. A text that names no file, or
+// is too long to be a name, is the document; one that may name a file that does not open is neither.
+bool namesFile(const char* fileOrText, const char* operation)
+{
+    const platform::OpenResult file = platform::probeFile(fileOrText);
+    switch (file.status) {
+    case platform::OpenStatus::Opened:
+        return true;
+    case platform::OpenStatus::Absent:
+        return false;
+    case platform::OpenStatus::NoMemory:
+        throw std::bad_alloc();
+    case platform::OpenStatus::Failed:
+        break;
+    }
+    if (file.error == ENAMETOOLONG) {
+        return false;
+    }
+    QUOREL_LOG(Error, operation, "%s cannot be opened: %s", fileOrText, platform::errorText(file.error).c_str());
+    throw CParserExceptionHandler("Media settings file cannot be opened");
 }
 
 template <typename Read>
@@ -189,7 +213,7 @@ XmlDocument CLibraryOperations::readInputMediaSettingFileOrData(const char* file
     if (isNullOrEmpty(fileOrText)) {
         return {};
     }
-    if (platform::fileOpens(fileOrText)) {
+    if (namesFile(fileOrText, kOperation)) {
         QUOREL_LOG(Verbose, kOperation, "%s::Parsing mediaSettingFile...%s", kOperation, fileOrText);
         return CXmlOperations::parseXmlFile(fileOrText, XmlRemarks::Drop);
     }

@@ -148,6 +148,19 @@ bool writeAll(int descriptor, std::string_view bytes) noexcept
     return true;
 }
 
+OpenResult failedOpening(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return {OpenStatus::Absent, error};
+    case ENOMEM:
+        return {OpenStatus::NoMemory, error};
+    default:
+        return {OpenStatus::Failed, error};
+    }
+}
+
 // A number as a temporary name spells it: decimal digits alone, without a leading zero, and none above `largest`.
 template <typename Number>
 std::optional<Number> plainNumber(std::string_view text, Number largest)
@@ -275,10 +288,14 @@ WriteStatus writeNamed(const std::string& folder, const std::string& path, std::
 } // namespace
 
 File::File(const std::string& path, Mode mode) noexcept
-    : m_stream(std::fopen(path.c_str(), kOpenModes[static_cast<size_t>(mode)]))
+    : m_stream(std::fopen(path.c_str(), kOpenModes[static_cast<size_t>(mode)])), m_openResult{OpenStatus::Opened}
 {
-    if (S_ISDIR(statusOf(*this).st_mode)) {
+    // Read before anything else can change it. Callers may read errno after this too.
+    if (!m_stream) {
+        m_openResult = failedOpening(errno);
+    } else if (S_ISDIR(statusOf(*this).st_mode)) {
         m_stream.reset();
+        m_openResult = {OpenStatus::Absent, EISDIR};
     }
 }
 
@@ -320,8 +337,15 @@ bool File::close()
 FileContent readFile(const std::string& path) noexcept
 {
     File file(path, File::Mode::Read);
-    if (!file.isOpen()) {
+    switch (const OpenResult opened = file.openResult(); opened.status) {
+    case OpenStatus::Opened:
+        break;
+    case OpenStatus::Absent:
         return {ReadStatus::CannotOpen};
+    case OpenStatus::NoMemory:
+        return {ReadStatus::NoMemory};
+    case OpenStatus::Failed:
+        return {ReadStatus::OpenFailed, {}, opened.error};
     }
     std::string bytes;
     try {
@@ -335,9 +359,14 @@ FileContent readFile(const std::string& path) noexcept
     return {ReadStatus::Read, std::move(bytes)};
 }
 
+OpenResult probeFile(const std::string& path) noexcept
+{
+    return File(path, File::Mode::Read).openResult();
+}
+
 bool fileOpens(const std::string& path) noexcept
 {
-    return File(path, File::Mode::Read).isOpen();
+    return probeFile(path).status == OpenStatus::Opened;
 }
 
 bool removeFile(const std::string& path) noexcept

@@ -10,6 +10,16 @@
 
 namespace quorel::platform {
 
+// How opening a file went. Only "no such file" says that the file is absent: nothing has its name, or a part of the
+// path is no folder. A folder counts as absent too, as it is no file. Every other failure, an I/O error or a lack of
+// descriptors, leaves open whether the file is there.
+enum class OpenStatus { Opened, Absent, NoMemory, Failed };
+
+struct OpenResult {
+    OpenStatus status = OpenStatus::Absent;
+    int error = 0; // errno of a failed open
+};
+
 // A buffered stream that programs started by the host do not inherit. Every operation fails on one that is not open.
 class File {
 public:
@@ -24,6 +34,7 @@ public:
     File(const std::string& path, Mode mode) noexcept;
 
     bool isOpen() const { return m_stream != nullptr; }
+    OpenResult openResult() const { return m_openResult; }
     std::FILE* get() const { return m_stream.get(); }
     // Without what is still buffered; 0 when it cannot be told.
     uint64_t size() const;
@@ -43,18 +54,25 @@ private:
         void operator()(std::FILE* stream) const { std::fclose(stream); }
     };
     std::unique_ptr<std::FILE, Close> m_stream;
+    OpenResult m_openResult;
 };
 
-enum class ReadStatus { Read, CannotOpen, NoMemory, NotRead };
+// CannotOpen: the file is absent. NoMemory: there was no memory to open it or to hold it. OpenFailed: it did not
+// open for another reason, and may be there.
+enum class ReadStatus { Read, CannotOpen, NoMemory, NotRead, OpenFailed };
 
 struct FileContent {
     ReadStatus status;
     std::string bytes{};
+    int error = 0; // errno of OpenFailed
 };
 
 // The whole file. An empty one gives NotRead, like one that cannot be read to its end.
 FileContent readFile(const std::string& path) noexcept;
 
+// Opens the file for reading, and closes it again.
+OpenResult probeFile(const std::string& path) noexcept;
+// For callers to whom a file that does not open, for whatever reason, is a refusal.
 bool fileOpens(const std::string& path) noexcept;
 bool removeFile(const std::string& path) noexcept;
 

@@ -2,6 +2,7 @@
 
 #include "common/log.h"
 #include "common/platform/file.h"
+#include "common/platform/system_info.h"
 #include "common/xml/xml_operations.h"
 #include "config/readers/document_names.h"
 #include "config/readers/element_reader.h"
@@ -139,6 +140,10 @@ std::optional<std::string> CConfigInfoXML::readWholeFile(const std::string& path
         break;
     case platform::ReadStatus::NotRead:
         QUOREL_LOG(Error, operation, "Unable to read bytes");
+        break;
+    case platform::ReadStatus::OpenFailed:
+        QUOREL_LOG(Error, operation, "File %s cannot be opened: %s", path.c_str(),
+                   platform::errorText(file.error).c_str());
         break;
     }
     return std::nullopt;

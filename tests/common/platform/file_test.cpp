@@ -117,6 +117,35 @@ TEST_F(Files, ReadingTellsItsFailuresApart)
     EXPECT_FALSE(fileOpens(folder.path()));
 }
 
+TEST_F(Files, OnlyANameThatNothingHasIsAbsent)
+{
+    const std::string file = folder.write("file", "bytes");
+    fs::create_symlink("loop", folder.pathOf("loop"));
+    const struct {
+        std::string path;
+        OpenStatus status;
+        int error;
+    } cases[] = {
+        {file, OpenStatus::Opened, 0},
+        {folder.pathOf("absent"), OpenStatus::Absent, ENOENT},
+        {file + "/inside", OpenStatus::Absent, ENOTDIR},
+        {folder.path(), OpenStatus::Absent, EISDIR},
+        {folder.pathOf(std::string(300, 'n')), OpenStatus::Failed, ENAMETOOLONG},
+        {folder.pathOf("loop"), OpenStatus::Failed, ELOOP},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        const OpenResult result = probeFile(each.path);
+        EXPECT_EQ(result.status, each.status);
+        EXPECT_EQ(result.error, each.error);
+        EXPECT_EQ(fileOpens(each.path), each.status == OpenStatus::Opened);
+    }
+
+    const FileContent content = readFile(folder.pathOf("loop"));
+    EXPECT_EQ(content.status, ReadStatus::OpenFailed);
+    EXPECT_EQ(content.error, ELOOP);
+}
+
 TEST_F(Files, ProgramsThatTheHostStartsInheritNone)
 {
     for (const auto mode : {File::Mode::CreateNew, File::Mode::Read, File::Mode::Write, File::Mode::Append}) {
