@@ -406,9 +406,11 @@ typedef struct _TPrinterInfo {
  * files are not read. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_ConfigureRasterFileDataFolderPath(const char* pStrRasterDataFileFolderPath);
 
-/* Makes the data folder's quorel_backup.dat the new quorel.dat, in one step. When either file is missing or the
- * new one does not decode, nothing changes. Printers that are loaded already stay as they are. Until it has once
- * succeeded, the call then vets the whole database: what fails that gives TAVRIN_E_DATABASE too, but stays in place. */
+/* Makes the data folder's quorel_backup.dat the new quorel.dat, in one step. When either file is missing or does
+ * not open, or the new one does not decode, nothing changes; TAVRIN_E_NO_RESOURCES says that memory ran short.
+ * Printers that are loaded already stay as they are. Until it has once succeeded, the call then vets the whole
+ * database, as loads would read it: what fails that, an XML database that does not open too, gives TAVRIN_E_DATABASE
+ * or TAVRIN_E_NO_RESOURCES as well, but stays in place. */
 TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_ReplaceConfigurationFile(void);
 
 /* ---- Contexts ----

@@ -3,6 +3,8 @@
 #include "common/host_description.h"
 #include "common/log.h"
 #include "common/logging_config.h"
+#include "common/platform/file.h"
+#include "common/platform/system_info.h"
 #include "common/xml/xml_tree_document.h"
 #include "config/readers/config_info_encoded_xml.h"
 
@@ -65,7 +67,15 @@ int32_t CLibraryData::Initialize()
         QUOREL_LOG(Error, kOperation, "Unable to allocate memory space for libraryData.m_pConfigInfo");
         return TAVRIN_E_NO_RESOURCES;
     }
-    if (!database->CConfigInfoXML::ReadFromFile(folder + kXmlDatabaseFileName) &&
+    // Only an XML database that is not there leaves the vetting to the .dat file, which loads would not read else.
+    const std::string xmlDatabase = folder + kXmlDatabaseFileName;
+    if (const platform::OpenResult opened = platform::probeFile(xmlDatabase);
+        opened.status == platform::OpenStatus::NoMemory || opened.status == platform::OpenStatus::Failed) {
+        QUOREL_LOG(Error, kOperation, "%s cannot be opened: %s", xmlDatabase.c_str(),
+                   platform::errorText(opened.error).c_str());
+        return opened.status == platform::OpenStatus::NoMemory ? TAVRIN_E_NO_RESOURCES : TAVRIN_E_DATABASE;
+    }
+    if (!database->CConfigInfoXML::ReadFromFile(xmlDatabase) &&
         !database->ReadFromFile(folder + kDatDatabaseFileName)) {
         QUOREL_LOG(Error, kOperation, "Config file missing or invalid");
         return TAVRIN_E_DATABASE;

@@ -3,6 +3,7 @@
 #include "end_to_end/reconfigure_fixture.h"
 
 #include <cerrno>
+#include <filesystem>
 
 namespace quorel::test {
 namespace {
@@ -147,6 +148,33 @@ TEST_F(OpenFailures, SettingTheDataFolderReportsADatabaseThatDoesNotOpen)
         EXPECT_EQ(ConfigureRasterFileDataFolderPath(data.path().c_str()), failure.dataFolder);
     }
     EXPECT_EQ(printerInfo(kModel).family, std::string("configured")) << "the folder is taken all the same";
+}
+
+TEST_F(OpenFailures, AReplacementOfTheDatabaseThatCannotOpenItsFilesDoesNotPassForOneThatWorked)
+{
+    const std::string current = folder.read("quorel.dat");
+    const std::string replacement = datImageOf(flexiblePrinter().family("replaced").document());
+    const ApiResultCode lackOfMemory = TAVRIN_E_NO_RESOURCES;
+    for (const OpenFailure& failure : kFailures) {
+        SCOPED_TRACE(failure.name);
+        const ApiResultCode expected = failure.error == ENOMEM ? lackOfMemory : TAVRIN_E_DATABASE;
+        folder.write("quorel_backup.dat", replacement);
+        for (const char* file : {"quorel.dat", "quorel_backup.dat"}) {
+            const FailingOpens failing(file, failure.error);
+            EXPECT_EQ(ReplaceConfigurationFile(), expected) << file;
+        }
+        EXPECT_EQ(folder.read("quorel.dat"), current);
+
+        // An XML database, which loads read in place of the .dat file, is not vetted by the .dat file.
+        folder.write("quorel.xml", flexiblePrinter().document());
+        {
+            const FailingOpens failing("quorel.xml", failure.error);
+            EXPECT_EQ(ReplaceConfigurationFile(), expected);
+        }
+        EXPECT_EQ(folder.read("quorel.dat"), replacement) << "the replacement stays in place";
+        std::filesystem::remove(folder.pathOf("quorel.xml"));
+        folder.write("quorel.dat", current);
+    }
 }
 
 } // namespace

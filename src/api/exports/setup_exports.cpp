@@ -1,4 +1,5 @@
 // The module's entry point, and the two exports that work on library-wide state.
+#include "api/database/unopenable_file.h"
 #include "api/exports/call_frame.h"
 #include "common/platform/file.h"
 #include "common/platform/module.h"
@@ -63,8 +64,14 @@ ApiResultCode replaceBaseDatabase(const char* exportName)
     const std::string replacement = folder + kReplacementFileName;
 
     const std::scoped_lock lock(libraryData.DatabaseLock);
-    if (!platform::fileOpens(current) || !platform::fileOpens(replacement) ||
-        !CXmlDatabaseHandler::getDecodedDatabaseBuffer(replacement) || !platform::replaceFile(replacement, current)) {
+    try {
+        if (!databaseFileOpens(current, exportName) || !databaseFileOpens(replacement, exportName) ||
+            !CXmlDatabaseHandler::getDecodedDatabaseBuffer(replacement) ||
+            !platform::replaceFile(replacement, current)) {
+            return TAVRIN_E_DATABASE;
+        }
+    } catch (const UnopenableDatabaseFile&) {
+        // Logged where it was found; lack of memory goes on to be reported as such.
         return TAVRIN_E_DATABASE;
     }
     const ApiResultCode result = libraryData.Initialize();
