@@ -364,11 +364,6 @@ OpenResult probeFile(const std::string& path) noexcept
     return File(path, File::Mode::Read).openResult();
 }
 
-bool fileOpens(const std::string& path) noexcept
-{
-    return probeFile(path).status == OpenStatus::Opened;
-}
-
 bool removeFile(const std::string& path) noexcept
 {
     return unlink(path.c_str()) == 0;

@@ -72,8 +72,6 @@ FileContent readFile(const std::string& path) noexcept;
 
 // Opens the file for reading, and closes it again.
 OpenResult probeFile(const std::string& path) noexcept;
-// For callers to whom a file that does not open, for whatever reason, is a refusal.
-bool fileOpens(const std::string& path) noexcept;
 bool removeFile(const std::string& path) noexcept;
 
 // Renames `source` to `target` in one step: there is no moment without a target. A failure changes neither.

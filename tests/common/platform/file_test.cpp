@@ -113,8 +113,8 @@ TEST_F(Files, ReadingTellsItsFailuresApart)
     EXPECT_EQ(readFile("/dev/zero").status, ReadStatus::NotRead);
     EXPECT_EQ(readFile(folder.pathOf("absent")).status, ReadStatus::CannotOpen);
     EXPECT_EQ(readFile(folder.path()).status, ReadStatus::CannotOpen);
-    EXPECT_TRUE(fileOpens(folder.pathOf("empty")));
-    EXPECT_FALSE(fileOpens(folder.path()));
+    EXPECT_EQ(probeFile(folder.pathOf("empty")).status, OpenStatus::Opened);
+    EXPECT_EQ(probeFile(folder.path()).status, OpenStatus::Absent);
 }
 
 TEST_F(Files, OnlyANameThatNothingHasIsAbsent)
@@ -138,7 +138,6 @@ TEST_F(Files, OnlyANameThatNothingHasIsAbsent)
         const OpenResult result = probeFile(each.path);
         EXPECT_EQ(result.status, each.status);
         EXPECT_EQ(result.error, each.error);
-        EXPECT_EQ(fileOpens(each.path), each.status == OpenStatus::Opened);
     }
 
     const FileContent content = readFile(folder.pathOf("loop"));
