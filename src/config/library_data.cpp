@@ -4,7 +4,6 @@
 #include "common/log.h"
 #include "common/logging_config.h"
 #include "common/platform/file.h"
-#include "common/platform/system_info.h"
 #include "common/xml/xml_tree_document.h"
 #include "config/readers/config_info_encoded_xml.h"
 
@@ -71,8 +70,7 @@ int32_t CLibraryData::Initialize()
     const std::string xmlDatabase = folder + kXmlDatabaseFileName;
     if (const platform::OpenResult opened = platform::probeFile(xmlDatabase);
         opened.status == platform::OpenStatus::NoMemory || opened.status == platform::OpenStatus::Failed) {
-        QUOREL_LOG(Error, kOperation, "%s cannot be opened: %s", xmlDatabase.c_str(),
-                   platform::errorText(opened.error).c_str());
+        QUOREL_LOG(Error, kOperation, "%s", platform::describeFailedOpen(xmlDatabase, opened.error).c_str());
         return opened.status == platform::OpenStatus::NoMemory ? TAVRIN_E_NO_RESOURCES : TAVRIN_E_DATABASE;
     }
     if (!database->CConfigInfoXML::ReadFromFile(xmlDatabase) &&

@@ -22,7 +22,8 @@ WriteStatus copyIfPresent(const std::string& sourcePath, const std::string& targ
         return WriteStatus::Written;
     }
     if (!source.isOpen()) {
-        logFailedOpen(source.openResult(), sourcePath, "CXmlDatabaseHandler::updateDatabase");
+        QUOREL_LOG(Error, "CXmlDatabaseHandler::updateDatabase", "%s",
+                   platform::describeFailedOpen(sourcePath, source.openResult().error).c_str());
         return WriteStatus::CannotOpen;
     }
     std::string bytes(source.size(), '\0');

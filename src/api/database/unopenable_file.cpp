@@ -1,23 +1,17 @@
 #include "api/database/unopenable_file.h"
 
 #include "common/log.h"
-#include "common/platform/system_info.h"
 
 #include <new>
 
 namespace quorel {
-
-void logFailedOpen(const platform::OpenResult& result, const std::string& path, const char* operation)
-{
-    QUOREL_LOG(Error, operation, "%s cannot be opened: %s", path.c_str(), platform::errorText(result.error).c_str());
-}
 
 void refuseFailedOpen(const platform::OpenResult& result, const std::string& path, const char* operation)
 {
     if (result.status == platform::OpenStatus::Opened || result.status == platform::OpenStatus::Absent) {
         return;
     }
-    logFailedOpen(result, path, operation);
+    QUOREL_LOG(Error, operation, "%s", platform::describeFailedOpen(path, result.error).c_str());
     if (result.status == platform::OpenStatus::NoMemory) {
         throw std::bad_alloc();
     }

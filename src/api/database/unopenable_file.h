@@ -16,9 +16,6 @@ public:
     using CDatabaseExceptionHandler::CDatabaseExceptionHandler;
 };
 
-// The record of an open that failed.
-void logFailedOpen(const platform::OpenResult& result, const std::string& path, const char* operation);
-
 // Lets an open that succeeded or found no file pass. Else logs why and throws: std::bad_alloc for lack of memory,
 // UnopenableDatabaseFile for any other failure.
 void refuseFailedOpen(const platform::OpenResult& result, const std::string& path, const char* operation);

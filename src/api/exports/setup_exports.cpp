@@ -3,7 +3,6 @@
 #include "api/exports/call_frame.h"
 #include "common/platform/file.h"
 #include "common/platform/module.h"
-#include "common/platform/system_info.h"
 #include "config/library_data.h"
 
 #include <mutex>
@@ -51,8 +50,7 @@ ApiResultCode configureDataFolder(const char* exportName, const char* path)
         break;
     }
     // The folder is taken all the same, as it is when it has no database.
-    QUOREL_LOG(Error, exportName, "%s cannot be opened: %s", database.c_str(),
-               platform::errorText(opened.error).c_str());
+    QUOREL_LOG(Error, exportName, "%s", platform::describeFailedOpen(database, opened.error).c_str());
     return opened.status == platform::OpenStatus::NoMemory ? TAVRIN_E_NO_RESOURCES : TAVRIN_E_DATABASE;
 }
 

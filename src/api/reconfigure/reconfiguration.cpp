@@ -3,7 +3,6 @@
 #include "api/reconfigure/platform_variants.h"
 #include "common/exceptions.h"
 #include "common/platform/file.h"
-#include "common/platform/system_info.h"
 #include "common/xml/xml_operations.h"
 
 #include <cerrno>
@@ -48,7 +47,7 @@ bool namesFile(const char* fileOrText, const char* operation)
     if (file.error == ENAMETOOLONG) {
         return false;
     }
-    QUOREL_LOG(Error, operation, "%s cannot be opened: %s", fileOrText, platform::errorText(file.error).c_str());
+    QUOREL_LOG(Error, operation, "%s", platform::describeFailedOpen(fileOrText, file.error).c_str());
     throw CParserExceptionHandler("Media settings file cannot be opened");
 }
 

@@ -1,5 +1,7 @@
 #include "common/platform/file.h"
 
+#include "common/platform/system_info.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -362,6 +364,11 @@ FileContent readFile(const std::string& path) noexcept
 OpenResult probeFile(const std::string& path) noexcept
 {
     return File(path, File::Mode::Read).openResult();
+}
+
+std::string describeFailedOpen(std::string_view path, int error)
+{
+    return std::string(path) + " cannot be opened: " + errorText(error);
 }
 
 bool removeFile(const std::string& path) noexcept

@@ -72,6 +72,8 @@ FileContent readFile(const std::string& path) noexcept;
 
 // Opens the file for reading, and closes it again.
 OpenResult probeFile(const std::string& path) noexcept;
+// The log's words for a file that is there, or may be, but did not open: its path and the system's reason.
+std::string describeFailedOpen(std::string_view path, int error);
 bool removeFile(const std::string& path) noexcept;
 
 // Renames `source` to `target` in one step: there is no moment without a target. A failure changes neither.

@@ -2,7 +2,6 @@
 
 #include "common/log.h"
 #include "common/platform/file.h"
-#include "common/platform/system_info.h"
 #include "common/xml/xml_operations.h"
 #include "config/readers/document_names.h"
 #include "config/readers/element_reader.h"
@@ -142,8 +141,7 @@ std::optional<std::string> CConfigInfoXML::readWholeFile(const std::string& path
         QUOREL_LOG(Error, operation, "Unable to read bytes");
         break;
     case platform::ReadStatus::OpenFailed:
-        QUOREL_LOG(Error, operation, "File %s cannot be opened: %s", path.c_str(),
-                   platform::errorText(file.error).c_str());
+        QUOREL_LOG(Error, operation, "%s", platform::describeFailedOpen(path, file.error).c_str());
         break;
     }
     return std::nullopt;
