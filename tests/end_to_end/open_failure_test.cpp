@@ -1,9 +1,18 @@
-// A file that is there but does not open is reported, and never taken for one that is absent.
+// A file that is there but does not open is reported, and never taken for one that is absent. No opening waits.
 #include "end_to_end/failing_opens.h"
 #include "end_to_end/reconfigure_fixture.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace quorel::test {
 namespace {
@@ -33,11 +42,76 @@ std::string mediumSettings(const std::string& id)
     return media(medium(id, supportedModes(mode) + halftonePath(mode)));
 }
 
+// Longer than any call takes that does not wait.
+constexpr unsigned kSecondsOfWaiting = 30;
+
+// Sends a document into a pipe while the library reads it: the pipe has a writer from the start, and the writer
+// leaves once another descriptor of the process has the pipe open, so that the reader sees the whole document end.
+class PipeWriter {
+public:
+    PipeWriter(const std::string& pipe, const std::string& document) : m_descriptor(open(pipe.c_str(), O_RDWR))
+    {
+        EXPECT_EQ(write(m_descriptor, document.data(), document.size()), static_cast<ssize_t>(document.size()));
+        m_leaving = std::thread([this] {
+            while (!isOpenedElsewhere()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            close(m_descriptor);
+        });
+    }
+    ~PipeWriter() { m_leaving.join(); }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+
+private:
+    bool isOpenedElsewhere() const
+    {
+        struct stat own = {};
+        fstat(m_descriptor, &own);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            struct stat other = {};
+            if (entry.path().filename() != std::to_string(m_descriptor) && stat(entry.path().c_str(), &other) == 0 &&
+                other.st_ino == own.st_ino && other.st_dev == own.st_dev) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int m_descriptor;
+    std::thread m_leaving;
+};
+
 class OpenFailures : public ReconfigureFixture {
 protected:
     void SetUp() override { use(flexiblePrinter()); }
 
     ApiResultCode createContext(ContextHandle& created) const { return CreateContext("1", kModel, &created); }
+
+    // In a process of their own, which ends when they wait.
+    void withoutWaiting(const std::function<void()>& steps)
+    {
+        inAnotherProcess([&] {
+            alarm(kSecondsOfWaiting);
+            steps();
+            alarm(0);
+        });
+    }
+
+    // In place of the file of that name, which comes back afterwards.
+    void withPipeFor(const char* name, const std::function<void()>& steps)
+    {
+        const std::string path = folder.pathOf(name);
+        const std::string content = folder.has(name) ? folder.read(name) : "";
+        const bool existed = folder.has(name);
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        steps();
+        std::filesystem::remove(path);
+        if (existed) {
+            folder.write(name, content);
+        }
+    }
 };
 
 TEST_F(OpenFailures, AReconfigurationThatCannotKeepTheActiveFileChangesNothingOnDisk)
@@ -56,6 +130,23 @@ TEST_F(OpenFailures, AReconfigurationThatCannotKeepTheActiveFileChangesNothingOn
 
         EXPECT_EQ(reconfigure(mediumSettings("Paper"), TAVRIN_RECONFIGURE_ALL), TAVRIN_OK);
         EXPECT_EQ(folder.read(kBackupName), active);
+    }
+}
+
+// When the reconfiguration is the process's first load of a model, the load meets the file first.
+TEST_F(OpenFailures, AFirstReconfigurationThatCannotOpenTheActiveFileGivesTheLoadsCode)
+{
+    const std::string settings = mediumSettings("Paper");
+    inAnotherProcess([&] { ASSERT_EQ(ReconfigureMediaSettingsByBuffer(kModel, settings.c_str(), 0), TAVRIN_OK); });
+    const std::string active = folder.read("quorel_active.dat");
+    for (const OpenFailure& failure : kFailures) {
+        SCOPED_TRACE(failure.name);
+        inAnotherProcess([&] {
+            const FailingOpens failing("quorel_active.dat", failure.error);
+            EXPECT_EQ(ReconfigureMediaSettingsByBuffer(kModel, settings.c_str(), 0), TAVRIN_E_DATABASE);
+        });
+        EXPECT_EQ(folder.read("quorel_active.dat"), active);
+        EXPECT_FALSE(folder.has("quorel_active_backup.dat"));
     }
 }
 
@@ -117,17 +208,130 @@ TEST_F(OpenFailures, ALoadThatCannotOpenADatabaseFileFails)
     }
 }
 
-TEST_F(OpenFailures, AMediaSettingsFileThatDoesNotOpenIsNotReadAsTheDocument)
+// The name is then read as the document, which it is not, and the log says why the file was not read.
+TEST_F(OpenFailures, AMediaSettingsFileThatDoesNotOpenIsRefusedWithTheReason)
 {
     const std::string file = folder.write("media.xml", mediumSettings("Canvas"));
     const std::string before = printerInfoXml(kModel, nullptr, context);
     for (const OpenFailure& failure : kFailures) {
         SCOPED_TRACE(failure.name);
-        const FailingOpens failing("media.xml", failure.error);
-        EXPECT_EQ(ReconfigureMediaSettingsByFile_Context(kModel, file.c_str(), context), failure.mediaSettingsFile);
-        EXPECT_FALSE(hasActiveFile());
+        inAnotherProcess([&] {
+            switchLogOn("Error");
+            {
+                const FailingOpens failing("media.xml", failure.error);
+                EXPECT_EQ(ReconfigureMediaSettingsByFile(kModel, file.c_str()), failure.mediaSettingsFile);
+            }
+            EXPECT_FALSE(folder.has("quorel_active.dat"));
+            if (failure.error != ENOMEM) {
+                EXPECT_THAT(takeLog(), testing::Contains("ERROR CLibraryOperations::readInputMediaSettingFileOrData: " +
+                                                         file + " cannot be opened: " + std::strerror(failure.error)));
+            }
+        });
     }
     EXPECT_EQ(printerInfoXml(kModel, nullptr, context), before);
+}
+
+// The opening fails for a reason that is none of the document's, as in a working folder that the host may not
+// search: every document holds a "/", and the name's first part is looked up there.
+TEST_F(OpenFailures, ADocumentWhoseOpeningFailsIsReadAsTheDocument)
+{
+    const std::string settings = mediumSettings("Canvas");
+    const char* text = settings.c_str();
+    constexpr ReconfigurationMode kMode = TAVRIN_RECONFIGURE_CONTONE_AND_HALFTONE;
+    const std::pair<const char*, std::function<ApiResultCode()>> calls[] = {
+        {"ByFile", [&] { return ReconfigureMediaSettingsByFile(kModel, text); }},
+        {"ByFile_Context", [&] { return ReconfigureMediaSettingsByFile_Context(kModel, text, context); }},
+        {"ByBuffer", [&] { return ReconfigureMediaSettingsByBuffer(kModel, text, 0); }},
+        {"ByBuffer_Context", [&] { return ReconfigureMediaSettingsByBuffer_Context(kModel, text, 0, context); }},
+        {"ContoneAndHalftoneByFile",
+         [&] { return ReconfigureContoneAndHalftoneMediaSettingsByFile(kModel, text, kMode); }},
+        {"ContoneAndHalftoneByFile_Context",
+         [&] { return ReconfigureContoneAndHalftoneMediaSettingsByFile_Context(kModel, text, kMode, context); }},
+        {"ContoneAndHalftoneByBuffer",
+         [&] { return ReconfigureContoneAndHalftoneMediaSettingsByBuffer(kModel, text, 0, kMode); }},
+        {"ContoneAndHalftoneByBuffer_Context",
+         [&] { return ReconfigureContoneAndHalftoneMediaSettingsByBuffer_Context(kModel, text, 0, kMode, context); }},
+    };
+    for (const int error : {EACCES, EIO, EMFILE, ENFILE}) {
+        const FailingOpens failing(settings.substr(settings.rfind('/') + 1), error);
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(std::string(name) + " " + std::strerror(error));
+            EXPECT_EQ(call(), TAVRIN_OK);
+        }
+    }
+    EXPECT_THAT(activeDocument(), HasSubstr("Canvas"));
+}
+
+TEST_F(OpenFailures, AServiceInAFolderThatItMayNotSearchHasItsDocumentsRead)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only a privileged process may become another user";
+    }
+    constexpr uid_t kServiceUser = 4321;
+    const TempFolder unsearchable;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    inAnotherProcess([&] {
+        ASSERT_EQ(chdir(unsearchable.path().c_str()), 0);
+        ASSERT_EQ(setgroups(0, nullptr), 0);
+        ASSERT_EQ(setgid(kServiceUser), 0);
+        ASSERT_EQ(setuid(kServiceUser), 0);
+        context = newContext("1", kModel);
+        EXPECT_EQ(reconfigure(mediumSettings("Canvas"), TAVRIN_RECONFIGURE_ALL), TAVRIN_OK);
+        EXPECT_THAT(activeDocument(), HasSubstr("Canvas"));
+    });
+}
+
+// A pipe with no writer reads as empty; a host may write its document into one.
+TEST_F(OpenFailures, AMediaSettingsPipeIsReadAsItStands)
+{
+    withPipeFor("media.pipe", [&] {
+        const std::string pipe = folder.pathOf("media.pipe");
+        withoutWaiting([&] {
+            context = newContext("1", kModel);
+            EXPECT_EQ(ReconfigureMediaSettingsByFile_Context(kModel, pipe.c_str(), context), TAVRIN_E_MEDIA_SETTINGS);
+            {
+                const PipeWriter writer(pipe, mediumSettings("Canvas"));
+                EXPECT_EQ(ReconfigureMediaSettingsByFile_Context(kModel, pipe.c_str(), context), TAVRIN_OK);
+            }
+            EXPECT_THAT(activeDocument(), HasSubstr("Canvas"));
+        });
+    });
+}
+
+TEST_F(OpenFailures, ADatabaseFileThatIsNoRegularFileDoesNotOpen)
+{
+    folder.write("quorel.dat", datImageOf(databaseDocument({flexiblePrinter().disabled()})));
+    folder.write("enablePrinterList.dat", datImageOf(std::string("<L><M><N>") + kModel + "</N></M></L>"));
+    for (const char* file : {"quorel.xml", "quorel.dat", "enablePrinterList.dat", kActiveName}) {
+        SCOPED_TRACE(file);
+        withPipeFor(file, [&] {
+            withoutWaiting([&] {
+                for (int load = 0; load < 2; ++load) {
+                    ContextHandle created = nullptr;
+                    EXPECT_EQ(createContext(created), TAVRIN_E_DATABASE);
+                    EXPECT_EQ(created, INVALID_CONTEXT);
+                }
+            });
+        });
+    }
+    withoutWaiting([&] { printerInfo(kModel); });
+
+    const std::string current = folder.read("quorel.dat");
+    withPipeFor("quorel_backup.dat",
+                [&] { withoutWaiting([&] { EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_E_DATABASE); }); });
+    EXPECT_EQ(folder.read("quorel.dat"), current);
+}
+
+TEST_F(OpenFailures, ALoggingConfigurationThatIsNoRegularFileLeavesLoggingOff)
+{
+    withPipeFor("quorel.lcf", [&] {
+        withoutWaiting([&] {
+            context = newContext("1", kModel);
+            folder.write("quorel_backup.dat", folder.read("quorel.dat"));
+            EXPECT_EQ(ReplaceConfigurationFile(), TAVRIN_OK);
+        });
+    });
+    EXPECT_FALSE(folder.has("quorel.log"));
 }
 
 // No file has a name of that length, so the text is the document.

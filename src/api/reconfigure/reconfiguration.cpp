@@ -29,28 +29,6 @@ WantedKinds wantedKinds(ReconfigurationMode mode, const PlatformRules& rules)
     return wanted.standard && !rules.takesStandardModes ? WantedKinds{} : wanted;
 }
 
-// Whether a media-settings text names a file to read rather than holding the document. A text that names no file, or
-// is too long to be a name, is the document; one that may name a file that does not open is neither.
-bool namesFile(const char* fileOrText, const char* operation)
-{
-    const platform::OpenResult file = platform::probeFile(fileOrText);
-    switch (file.status) {
-    case platform::OpenStatus::Opened:
-        return true;
-    case platform::OpenStatus::Absent:
-        return false;
-    case platform::OpenStatus::NoMemory:
-        throw std::bad_alloc();
-    case platform::OpenStatus::Failed:
-        break;
-    }
-    if (file.error == ENAMETOOLONG) {
-        return false;
-    }
-    QUOREL_LOG(Error, operation, "%s", platform::describeFailedOpen(fileOrText, file.error).c_str());
-    throw CParserExceptionHandler("Media settings file cannot be opened");
-}
-
 template <typename Read>
 auto logReading(const char* operation, const char* kind, Read read)
 {
@@ -212,12 +190,27 @@ XmlDocument CLibraryOperations::readInputMediaSettingFileOrData(const char* file
     if (isNullOrEmpty(fileOrText)) {
         return {};
     }
-    if (namesFile(fileOrText, kOperation)) {
+    // Opened once, so that a host's pipe is read from the opening that its writer met.
+    platform::File file(fileOrText, platform::File::Mode::ReadFileOrPipe);
+    const platform::OpenResult opened = file.openResult();
+    if (opened.status == platform::OpenStatus::Opened) {
         QUOREL_LOG(Verbose, kOperation, "%s::Parsing mediaSettingFile...%s", kOperation, fileOrText);
-        return CXmlOperations::parseXmlFile(fileOrText, XmlRemarks::Drop);
+        return CXmlOperations::parseXmlFile(file, fileOrText, XmlRemarks::Drop);
     }
+    if (opened.status == platform::OpenStatus::NoMemory) {
+        throw std::bad_alloc();
+    }
+    // A text that does not open as a file is the document. When it does not parse either, the host learns why its
+    // file was not read, unless the name is one that nothing has.
     QUOREL_LOG(Verbose, kOperation, "%s::Parsing mediaSettingData....", kOperation);
-    return CXmlOperations::parseXmlMemory(fileOrText, XmlRemarks::Drop);
+    try {
+        return CXmlOperations::parseXmlMemory(fileOrText, XmlRemarks::Drop);
+    } catch (const CParserExceptionHandler&) {
+        if (opened.status == platform::OpenStatus::Failed && opened.error != ENAMETOOLONG) {
+            QUOREL_LOG(Error, kOperation, "%s", platform::describeFailedOpen(fileOrText, opened.error).c_str());
+        }
+        throw;
+    }
 }
 
 void CLibraryOperations::mergeStandardPrintModes(StandardModes& modes, StandardModes read)

@@ -14,12 +14,13 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace quorel::platform {
 namespace {
 
-// By File::Mode; "e" is close-on-exec.
-constexpr const char* kOpenModes[] = {"rbe", "wbe", "wbxe", "a+be"};
+// By the File::Mode of writing, Write onwards; "e" is close-on-exec.
+constexpr const char* kWriteModes[] = {"wbe", "wbxe", "a+be"};
 
 constexpr int kMaxTemporaryNames = 100;
 constexpr std::string_view kTemporaryPrefix = ".quorel-";
@@ -62,6 +63,7 @@ public:
 
     bool isOpen() const { return m_descriptor >= 0; }
     int get() const { return m_descriptor; }
+    int release() { return std::exchange(m_descriptor, -1); }
 
 private:
     int m_descriptor;
@@ -161,6 +163,38 @@ OpenResult failedOpening(int error)
     default:
         return {OpenStatus::Failed, error};
     }
+}
+
+// Opening a pipe waits for a writer to appear unless it does not block, so the descriptor is opened first and asked
+// what it is. Once it is open, reading a pipe waits for its writer's bytes, and one with no writer reads as empty.
+std::FILE* openToRead(const std::string& path, bool pipesToo, OpenResult& result) noexcept
+{
+    Descriptor descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status = {};
+    if (!descriptor.isOpen() || fstat(descriptor.get(), &status) != 0) {
+        result = failedOpening(errno);
+        return nullptr;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        result = {OpenStatus::Absent, EISDIR};
+        return nullptr;
+    }
+    const bool isPipe = S_ISFIFO(status.st_mode);
+    if (!S_ISREG(status.st_mode) && !(pipesToo && isPipe)) {
+        result = {OpenStatus::Failed, kNotARegularFile};
+        return nullptr;
+    }
+    if (isPipe && fcntl(descriptor.get(), F_SETFL, fcntl(descriptor.get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+        result = failedOpening(errno);
+        return nullptr;
+    }
+    std::FILE* stream = fdopen(descriptor.get(), "rb");
+    if (stream == nullptr) {
+        result = failedOpening(errno);
+        return nullptr;
+    }
+    descriptor.release();
+    return stream;
 }
 
 // A number as a temporary name spells it: decimal digits alone, without a leading zero, and none above `largest`.
@@ -289,15 +323,16 @@ WriteStatus writeNamed(const std::string& folder, const std::string& path, std::
 
 } // namespace
 
-File::File(const std::string& path, Mode mode) noexcept
-    : m_stream(std::fopen(path.c_str(), kOpenModes[static_cast<size_t>(mode)])), m_openResult{OpenStatus::Opened}
+File::File(const std::string& path, Mode mode) noexcept : m_openResult{OpenStatus::Opened}
 {
+    if (mode == Mode::Read || mode == Mode::ReadFileOrPipe) {
+        m_stream.reset(openToRead(path, mode == Mode::ReadFileOrPipe, m_openResult));
+        return;
+    }
+    m_stream.reset(std::fopen(path.c_str(), kWriteModes[static_cast<size_t>(mode) - static_cast<size_t>(Mode::Write)]));
     // Read before anything else can change it. Callers may read errno after this too.
     if (!m_stream) {
         m_openResult = failedOpening(errno);
-    } else if (S_ISDIR(statusOf(*this).st_mode)) {
-        m_stream.reset();
-        m_openResult = {OpenStatus::Absent, EISDIR};
     }
 }
 
@@ -368,7 +403,8 @@ OpenResult probeFile(const std::string& path) noexcept
 
 std::string describeFailedOpen(std::string_view path, int error)
 {
-    return std::string(path) + " cannot be opened: " + errorText(error);
+    return std::string(path) +
+           " cannot be opened: " + (error == kNotARegularFile ? "Not a regular file" : errorText(error));
 }
 
 bool removeFile(const std::string& path) noexcept

@@ -15,19 +15,24 @@ namespace quorel::platform {
 // descriptors, leaves open whether the file is there.
 enum class OpenStatus { Opened, Absent, NoMemory, Failed };
 
+// The error of a name that opened as something that a reading mode does not take: a pipe, a device or a socket.
+inline constexpr int kNotARegularFile = -1;
+
 struct OpenResult {
     OpenStatus status = OpenStatus::Absent;
-    int error = 0; // errno of a failed open
+    int error = 0; // errno of a failed open, or kNotARegularFile
 };
 
 // A buffered stream that programs started by the host do not inherit. Every operation fails on one that is not open.
 class File {
 public:
+    // Opening to read never waits for a pipe's writer to appear, and the type is told from the descriptor opened.
     enum class Mode {
-        Read,
-        Write,     // created, or emptied
-        CreateNew, // like Write, but refused when the name is taken
-        Append,    // created when absent, and readable too
+        Read,           // a regular file
+        ReadFileOrPipe, // a regular file, or a pipe: reading waits for what its writer sends, and ends when it leaves
+        Write,          // created, or emptied
+        CreateNew,      // like Write, but refused when the name is taken
+        Append,         // created when absent, and readable too
     };
 
     File() = default;
@@ -58,7 +63,7 @@ private:
 };
 
 // CannotOpen: the file is absent. NoMemory: there was no memory to open it or to hold it. OpenFailed: it did not
-// open for another reason, and may be there.
+// open for another reason, and may be there, or it is no regular file.
 enum class ReadStatus { Read, CannotOpen, NoMemory, NotRead, OpenFailed };
 
 struct FileContent {
@@ -67,10 +72,10 @@ struct FileContent {
     int error = 0; // errno of OpenFailed
 };
 
-// The whole file. An empty one gives NotRead, like one that cannot be read to its end.
+// The whole regular file. An empty one gives NotRead, like one that cannot be read to its end.
 FileContent readFile(const std::string& path) noexcept;
 
-// Opens the file for reading, and closes it again.
+// Opens the regular file for reading, and closes it again.
 OpenResult probeFile(const std::string& path) noexcept;
 // The log's words for a file that is there, or may be, but did not open: its path and the system's reason.
 std::string describeFailedOpen(std::string_view path, int error);

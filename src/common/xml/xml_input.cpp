@@ -35,6 +35,11 @@ int readXmlInput(void* file, char* buffer, int size)
 XmlDocument readXmlFile(const std::string& path, int options, XmlRemarks remarks)
 {
     platform::File file(path, platform::File::Mode::Read);
+    return readXmlFile(file, path, options, remarks);
+}
+
+XmlDocument readXmlFile(platform::File& file, const std::string& path, int options, XmlRemarks remarks)
+{
     if (!file.isOpen()) {
         return {};
     }

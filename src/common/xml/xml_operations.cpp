@@ -1,6 +1,7 @@
 #include "common/xml/xml_operations.h"
 
 #include "common/exceptions.h"
+#include "common/platform/file.h"
 #include "common/text.h"
 #include "common/xml/privacy_pin.h"
 #include "common/xml/xml_input.h"
@@ -63,8 +64,14 @@ const Node* firstNamed(XmlSiblings<const Node> nodes, std::string_view name)
 
 XmlDocument CXmlOperations::parseXmlFile(const std::string& path, XmlRemarks remarks)
 {
+    platform::File file(path, platform::File::Mode::Read);
+    return parseXmlFile(file, path, remarks);
+}
+
+XmlDocument CXmlOperations::parseXmlFile(platform::File& file, const std::string& path, XmlRemarks remarks)
+{
     xmlSubstituteEntitiesDefault(0);
-    XmlDocument document = readXmlFile(path, kXmlParseOptions, remarks);
+    XmlDocument document = readXmlFile(file, path, kXmlParseOptions, remarks);
     if (document.get() == nullptr) {
         throw CParserExceptionHandler(getLastXmlErrorText());
     }

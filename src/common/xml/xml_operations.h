@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace quorel {
+namespace platform {
+class File;
+}
 
 // The library's access to XML through libxml2.
 class CXmlOperations : public IParserOperations {
@@ -15,6 +18,9 @@ public:
     // These throw CParserExceptionHandler for what cannot be read or is not well-formed, and std::bad_alloc rather
     // than return part of a document. The result is empty for a null text and for a document without a root element.
     static XmlDocument parseXmlFile(const std::string& path, XmlRemarks remarks = XmlRemarks::Keep);
+    // A file that the caller opened, under its path.
+    static XmlDocument parseXmlFile(platform::File& file, const std::string& path,
+                                    XmlRemarks remarks = XmlRemarks::Keep);
     static XmlDocument parseXmlMemory(std::string_view text, XmlRemarks remarks = XmlRemarks::Keep);
     static XmlDocument parseXmlMemory(const char* text);
 

@@ -97,6 +97,15 @@ bool isLocked(const char* path)
     return locked;
 }
 
+// In a child process that ends when they wait longer than any opening may.
+void withoutWaiting(const std::function<void()>& steps)
+{
+    inChildProcess([&] {
+        alarm(30);
+        steps();
+    });
+}
+
 bool mayGiveFilesAway()
 {
     return geteuid() == 0;
@@ -110,7 +119,7 @@ TEST_F(Files, ReadingTellsItsFailuresApart)
     EXPECT_EQ(content.status, ReadStatus::Read);
     EXPECT_EQ(content.bytes, bytes);
     EXPECT_EQ(readFile(folder.write("empty", "")).status, ReadStatus::NotRead);
-    EXPECT_EQ(readFile("/dev/zero").status, ReadStatus::NotRead);
+    EXPECT_EQ(readFile("/dev/zero").status, ReadStatus::OpenFailed);
     EXPECT_EQ(readFile(folder.pathOf("absent")).status, ReadStatus::CannotOpen);
     EXPECT_EQ(readFile(folder.path()).status, ReadStatus::CannotOpen);
     EXPECT_EQ(probeFile(folder.pathOf("empty")).status, OpenStatus::Opened);
@@ -145,9 +154,62 @@ TEST_F(Files, OnlyANameThatNothingHasIsAbsent)
     EXPECT_EQ(content.error, ELOOP);
 }
 
+// None of these waits for a writer to appear.
+TEST_F(Files, ReadingTakesARegularFileAndWherePipesAreTakenAPipe)
+{
+    const std::string file = folder.write("file", "bytes");
+    const std::string pipe = folder.pathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        OpenResult read;
+        OpenResult readFileOrPipe;
+    } cases[] = {
+        {file, {OpenStatus::Opened}, {OpenStatus::Opened}},
+        {pipe, {OpenStatus::Failed, kNotARegularFile}, {OpenStatus::Opened}},
+        {"/dev/null", {OpenStatus::Failed, kNotARegularFile}, {OpenStatus::Failed, kNotARegularFile}},
+        {folder.path(), {OpenStatus::Absent, EISDIR}, {OpenStatus::Absent, EISDIR}},
+    };
+    withoutWaiting([&] {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.path);
+            for (const auto& [mode, expected] :
+                 {std::pair(File::Mode::Read, each.read), std::pair(File::Mode::ReadFileOrPipe, each.readFileOrPipe)}) {
+                const OpenResult result = File(each.path, mode).openResult();
+                EXPECT_EQ(result.status, expected.status);
+                EXPECT_EQ(result.error, expected.error);
+            }
+        }
+        EXPECT_EQ(readFile(pipe).status, ReadStatus::OpenFailed);
+    });
+    EXPECT_EQ(describeFailedOpen(pipe, kNotARegularFile), pipe + " cannot be opened: Not a regular file");
+}
+
+// A pipe with no writer reads as empty, and one with a writer gives what it sends until the writer leaves.
+TEST_F(Files, APipeIsReadUntilItsWriterLeaves)
+{
+    const std::string pipe = folder.pathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    withoutWaiting([&] {
+        char byte = 0;
+        EXPECT_EQ(std::fread(&byte, 1, 1, File(pipe, File::Mode::ReadFileOrPipe).get()), 0U);
+
+        const int writer = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(::write(writer, "sent", 4), 4);
+        File reader(pipe, File::Mode::ReadFileOrPipe);
+        close(writer);
+        std::string bytes(8, '\0');
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), reader.get()));
+        EXPECT_EQ(bytes, "sent");
+        EXPECT_FALSE(std::ferror(reader.get()));
+    });
+}
+
 TEST_F(Files, ProgramsThatTheHostStartsInheritNone)
 {
-    for (const auto mode : {File::Mode::CreateNew, File::Mode::Read, File::Mode::Write, File::Mode::Append}) {
+    for (const auto mode :
+         {File::Mode::CreateNew, File::Mode::Read, File::Mode::ReadFileOrPipe, File::Mode::Write, File::Mode::Append}) {
         const File file(folder.pathOf("file"), mode);
         ASSERT_TRUE(file.isOpen());
         EXPECT_EQ(fcntl(fileno(file.get()), F_GETFD), FD_CLOEXEC);
