@@ -522,10 +522,12 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_EmbedPrintPreview(JobHandle hJob, co
  *
  * Merges the print modes of a media-settings document into the context's printer, and writes them to the context's
  * active file after keeping the previous one as its backup: when that one is there but does not open, nothing is
- * written and the result is TAVRIN_E_NO_RESOURCES. A text that names a file is read from it; one that may name a
- * file that does not open gives TAVRIN_E_MEDIA_SETTINGS, or TAVRIN_E_NO_RESOURCES for lack of memory. A later
- * process reads the active file back only if the context was not deleted, the folder has no XML database, and a
- * context of the same model and address is the first in that process to load a model.
+ * written and the result is TAVRIN_E_NO_RESOURCES, or TAVRIN_E_DATABASE when the reconfiguration makes the first load
+ * of a model in the process, which meets the file first. A text that opens as a file or a pipe is read from it, and
+ * any other text is the document: a name that does not open then gives TAVRIN_E_MEDIA_SETTINGS, and the log says
+ * why it did not open. Lack of memory while opening gives TAVRIN_E_NO_RESOURCES. A pipe with no writer reads as
+ * empty. A later process reads the active file back only if the context was not deleted, the folder has no XML
+ * database, and a context of the same model and address is the first in that process to load a model.
  * The functions without a mode take TAVRIN_RECONFIGURE_CONTONE_AND_HALFTONE. A buffer runs to its NUL; its size is
  * ignored. */
 
