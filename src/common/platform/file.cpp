@@ -127,11 +127,13 @@ bool keepOwnerAndGroup(const struct stat& status, int to) noexcept
 }
 
 // A replaced file keeps what writing into it would have kept, where the writer may: what it may not keep is the
-// writer's own, which is no failure. Owner and group go first, as changing them may clear set-id bits.
+// writer's own, which is no failure. Owner and group go first, as changing them may clear set-id bits. Only a file of
+// that name has anything to keep: a link's target is not what the rename replaces, and its owner and mode say nothing
+// of the bytes written.
 void keepOwnerAndMode(const std::string& from, int to) noexcept
 {
     struct stat status = {};
-    if (stat(from.c_str(), &status) == 0) {
+    if (lstat(from.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
         keepOwnerAndGroup(status, to);
         fchmod(to, status.st_mode & ACCESSPERMS);
     }

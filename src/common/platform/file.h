@@ -85,7 +85,10 @@ enum class WriteStatus { Written, CannotOpen, NotWritten };
 // temporary name for the instant before the rename. Where the file system refuses files without a name, the file is
 // written under a temporary name. After a failure or a crash the file is the old one or the new one, whole; a
 // failure leaves no temporary file, and the temporary files that killed writers left in the folder are removed first.
-// A file that is replaced keeps its permissions, and its owner and group where the writer may give them.
+// A file that is replaced keeps its permissions, and its owner and group where the writer may give them, as read from
+// the name itself. A name that is a symbolic link keeps nothing of its target, which says nothing of what the new file
+// holds: the file is the writer's, with the permissions that creating it gives. Writing never goes through a link;
+// the rename replaces the link itself.
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 

@@ -102,6 +102,11 @@ bool mayGiveFilesAway()
     return geteuid() == 0;
 }
 
+bool isRegularFile(const std::string& path)
+{
+    return fs::symlink_status(path).type() == fs::file_type::regular;
+}
+
 TEST_F(Files, ReadingTellsItsFailuresApart)
 {
     const std::string bytes("a\0\r\n\x1A", 5);
@@ -372,6 +377,33 @@ TEST_F(Files, AWriterWithoutPrivilegeKeepsWhatItMayAndStillWrites)
             EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640)) << file.name;
         }
     });
+}
+
+TEST_F(Files, AReplacedLinkKeepsNothingOfItsTargetAndLeavesItAsItWas)
+{
+    const TempFolder elsewhere;
+    const std::string target = elsewhere.write("target", "someone else's");
+    fs::permissions(target, fs::perms(0600));
+    const auto replaceLinks = [&](const std::string& prefix) {
+        umask(022);
+        for (const char* pointsTo : {"target", "absent"}) {
+            SCOPED_TRACE(pointsTo);
+            const std::string link = folder.pathOf(prefix + pointsTo);
+            fs::create_symlink(elsewhere.pathOf(pointsTo), link);
+
+            EXPECT_EQ(writeFileAtomically(link, "new"), WriteStatus::Written);
+
+            EXPECT_TRUE(isRegularFile(link));
+            EXPECT_EQ(contentOf(link), "new");
+            EXPECT_EQ(fs::status(link).permissions(), fs::perms(0644));
+        }
+        EXPECT_EQ(elsewhere.read("target"), "someone else's");
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+        EXPECT_FALSE(elsewhere.has("absent"));
+    };
+
+    inChildProcess([&] { replaceLinks(""); });
+    withoutUnnamedFiles([&] { replaceLinks("named "); });
 }
 
 TEST_F(Files, AFailedAtomicWriteLeavesTheOldFileAndNoOther)
