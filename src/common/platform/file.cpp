@@ -120,23 +120,34 @@ File createTemporary(const std::string& folder, std::string& path)
     return {};
 }
 
-// Only a privileged writer may give the file another owner; any writer may give it a group that it is a member of.
-bool keepOwnerAndGroup(const struct stat& status, int to) noexcept
+FileAccess accessIn(const struct stat& status)
 {
-    return fchown(to, status.st_uid, status.st_gid) == 0 || fchown(to, static_cast<uid_t>(-1), status.st_gid) == 0;
+    return {status.st_uid, status.st_gid, status.st_mode & ACCESSPERMS};
 }
 
-// A replaced file keeps what writing into it would have kept, where the writer may: what it may not keep is the
-// writer's own, which is no failure. Owner and group go first, as changing them may clear set-id bits. Only a file of
-// that name has anything to keep: a link's target is not what the rename replaces, and its owner and mode say nothing
-// of the bytes written.
-void keepOwnerAndMode(const std::string& from, int to) noexcept
+// What writing into the file would have kept. Only a file of that name has any: a link's target is not what the
+// rename replaces, and its owner and mode say nothing of the bytes written.
+std::optional<FileAccess> accessToKeep(const std::string& path) noexcept
 {
     struct stat status = {};
-    if (lstat(from.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-        keepOwnerAndGroup(status, to);
-        fchmod(to, status.st_mode & ACCESSPERMS);
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
     }
+    return accessIn(status);
+}
+
+// Only a privileged writer may give the file another owner; any writer may give it a group that it is a member of.
+// What it may not give stays the writer's own, which is no failure. Owner and group go first, as changing them may
+// clear set-id bits.
+void give(const std::optional<FileAccess>& access, int to) noexcept
+{
+    if (!access) {
+        return;
+    }
+    if (fchown(to, access->owner, access->group) != 0) {
+        fchown(to, static_cast<uid_t>(-1), access->group);
+    }
+    fchmod(to, access->permissions & ACCESSPERMS);
 }
 
 bool writeAll(int descriptor, std::string_view bytes) noexcept
@@ -235,14 +246,15 @@ int linkUnnamed(int descriptor, const std::string& path) noexcept
 }
 
 // Nothing when the file system or the platform refuses files without a name: then a named temporary file serves.
-std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::string& path, std::string_view bytes)
+std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::string& path, std::string_view bytes,
+                                        const std::optional<FileAccess>& access)
 {
     const Descriptor file(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (!file.isOpen()) {
         return std::nullopt;
     }
     holdAsWriter(file.get());
-    keepOwnerAndMode(path, file.get());
+    give(access, file.get());
     if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
         return WriteStatus::NotWritten;
     }
@@ -269,7 +281,8 @@ std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::st
     return std::nullopt;
 }
 
-WriteStatus writeNamed(const std::string& folder, const std::string& path, std::string_view bytes)
+WriteStatus writeNamed(const std::string& folder, const std::string& path, std::string_view bytes,
+                       const std::optional<FileAccess>& access)
 {
     std::string temporaryPath;
     File file = createTemporary(folder, temporaryPath);
@@ -280,13 +293,23 @@ WriteStatus writeNamed(const std::string& folder, const std::string& path, std::
     // Nothing throws from here on, so the temporary file cannot be left behind. It stays open, and so locked, until it
     // has its final name or none: to a writer of another pid namespace the lock is all that shows this one alive.
     // Closing can lose nothing then, as all was flushed and synced before.
-    keepOwnerAndMode(path, fileno(file.get()));
+    give(access, fileno(file.get()));
     if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 &&
         renameInFolder(temporaryPath, path, folder)) {
         return WriteStatus::Written;
     }
     removeFile(temporaryPath);
     return WriteStatus::NotWritten;
+}
+
+WriteStatus writeGiving(const std::string& path, std::string_view bytes, const std::optional<FileAccess>& access)
+{
+    const std::string folder = parentOf(path);
+    removeAbandonedTemporaries(folder);
+    if (const std::optional<WriteStatus> status = writeUnnamed(folder, path, bytes, access)) {
+        return *status;
+    }
+    return writeNamed(folder, path, bytes, access);
 }
 
 } // namespace
@@ -306,6 +329,15 @@ File::File(const std::string& path, Mode mode) noexcept
 uint64_t File::size() const
 {
     return statusOf(*this).st_size;
+}
+
+std::optional<FileAccess> File::access() const
+{
+    struct stat status = {};
+    if (!isOpen() || fstat(fileno(get()), &status) != 0) {
+        return std::nullopt;
+    }
+    return accessIn(status);
 }
 
 bool File::read(std::span<char> bytes)
@@ -385,17 +417,17 @@ bool replaceFile(const std::string& source, const std::string& target)
 
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::string folder = parentOf(path);
-    removeAbandonedTemporaries(folder);
-    if (const std::optional<WriteStatus> status = writeUnnamed(folder, path, bytes)) {
-        return *status;
-    }
-    return writeNamed(folder, path, bytes);
+    return writeGiving(path, bytes, accessToKeep(path));
 }
 
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes)
 {
     return writeFileAtomically(path, asChars(bytes));
+}
+
+WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes, const FileAccess& access)
+{
+    return writeGiving(path, bytes, access);
 }
 
 } // namespace quorel::platform

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@ enum class OpenStatus { Opened, Absent, NoMemory, Failed };
 struct OpenResult {
     OpenStatus status = OpenStatus::Absent;
     int error = 0; // errno of a failed open
+};
+
+// What a written file takes over from another: its owner and group, where the writer may give them, and its
+// permissions.
+struct FileAccess {
+    uint32_t owner = 0;
+    uint32_t group = 0;
+    uint32_t permissions = 0; // read, write and execute for owner, group and others; nothing else
 };
 
 // A buffered stream that programs started by the host do not inherit. Every operation fails on one that is not open.
@@ -38,6 +47,8 @@ public:
     std::FILE* get() const { return m_stream.get(); }
     // Without what is still buffered; 0 when it cannot be told.
     uint64_t size() const;
+    // Of the file that is open, wherever its name led to; nothing when it cannot be told.
+    std::optional<FileAccess> access() const;
 
     // True when all the bytes were read or written.
     bool read(std::span<char> bytes);
@@ -91,5 +102,8 @@ enum class WriteStatus { Written, CannotOpen, NotWritten };
 // the rename replaces the link itself.
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+// The same, but the file takes `access` whatever the name held before, so that a copy is no easier to read than the
+// file that it copies.
+WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes, const FileAccess& access);
 
 } // namespace quorel::platform
