@@ -103,21 +103,21 @@ void holdAsWriter(int descriptor) noexcept
     flock(descriptor, LOCK_EX | LOCK_NB);
 }
 
-// A name may be taken by another writer, or left over from a crash.
-File createTemporary(const std::string& folder, std::string& path)
+// A name may be taken by another writer, or left over from a crash. The name is new, so no link is followed.
+int createTemporary(const std::string& folder, mode_t mode, std::string& path) noexcept
 {
     for (int attempt = 0; attempt < kMaxTemporaryNames; ++attempt) {
         path = folder + temporaryName(attempt);
-        File file(path, File::Mode::CreateNew);
-        if (file.isOpen()) {
-            holdAsWriter(fileno(file.get()));
-            return file;
+        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0) {
+            holdAsWriter(descriptor);
+            return descriptor;
         }
         if (errno != EEXIST) {
-            return file;
+            return -1;
         }
     }
-    return {};
+    return -1;
 }
 
 FileAccess accessIn(const struct stat& status)
@@ -136,9 +136,16 @@ std::optional<FileAccess> accessToKeep(const std::string& path) noexcept
     return accessIn(status);
 }
 
+// A file that is to take another's access is the writer's alone until it has it, as what someone opens stays open to
+// them whatever the permissions become. Any other takes what creating it gives.
+mode_t creationMode(const std::optional<FileAccess>& access)
+{
+    return access ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+}
+
 // Only a privileged writer may give the file another owner; any writer may give it a group that it is a member of.
-// What it may not give stays the writer's own, which is no failure. Owner and group go first, as changing them may
-// clear set-id bits.
+// What it may not give stays the writer's own, which is no failure. Owner and group go first, or the permissions would
+// hold for an instant for the writer's group.
 void give(const std::optional<FileAccess>& access, int to) noexcept
 {
     if (!access) {
@@ -249,7 +256,7 @@ int linkUnnamed(int descriptor, const std::string& path) noexcept
 std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::string& path, std::string_view bytes,
                                         const std::optional<FileAccess>& access)
 {
-    const Descriptor file(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    const Descriptor file(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(access)));
     if (!file.isOpen()) {
         return std::nullopt;
     }
@@ -285,17 +292,16 @@ WriteStatus writeNamed(const std::string& folder, const std::string& path, std::
                        const std::optional<FileAccess>& access)
 {
     std::string temporaryPath;
-    File file = createTemporary(folder, temporaryPath);
+    const Descriptor file(createTemporary(folder, creationMode(access), temporaryPath));
     if (!file.isOpen()) {
         return WriteStatus::CannotOpen;
     }
 
     // Nothing throws from here on, so the temporary file cannot be left behind. It stays open, and so locked, until it
     // has its final name or none: to a writer of another pid namespace the lock is all that shows this one alive.
-    // Closing can lose nothing then, as all was flushed and synced before.
-    give(access, fileno(file.get()));
-    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 &&
-        renameInFolder(temporaryPath, path, folder)) {
+    // Closing can lose nothing then, as all was synced before.
+    give(access, file.get());
+    if (writeAll(file.get(), bytes) && fsync(file.get()) == 0 && renameInFolder(temporaryPath, path, folder)) {
         return WriteStatus::Written;
     }
     removeFile(temporaryPath);

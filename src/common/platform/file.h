@@ -103,7 +103,7 @@ enum class WriteStatus { Written, CannotOpen, NotWritten };
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 // The same, but the file takes `access` whatever the name held before, so that a copy is no easier to read than the
-// file that it copies.
+// file that it copies. Until a file has the access that it takes, no one but the writer may open it.
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes, const FileAccess& access);
 
 } // namespace quorel::platform

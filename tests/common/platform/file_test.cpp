@@ -1,5 +1,5 @@
 #include "common/platform/file.h"
-#include "support/paused_renames.h"
+#include "support/paused_calls.h"
 #include "support/temp_folder.h"
 #include "support/unnamed_files.h"
 
@@ -466,6 +466,35 @@ TEST_F(Files, AReplacedLinkKeepsNothingOfItsTargetAndLeavesItAsItWas)
 
     inChildProcess([&] { replaceLinks(""); });
     withoutUnnamedFiles([&] { replaceLinks("named "); });
+}
+
+TEST_F(Files, UntilAFileHasTheAccessThatItTakesNoOneElseMayOpenIt)
+{
+    const std::string source = folder.write("source", "bytes");
+    fs::permissions(source, fs::perms(0640));
+    const std::string replaced = folder.write("replaced", "old");
+    fs::permissions(replaced, fs::perms(0640));
+    const auto writeWhileLooking = [&] {
+        // Creation alone would let anyone in.
+        umask(0);
+        std::atomic<int> changes = 0;
+        ASSERT_TRUE(runBeforeEachChangeOfOwner([&](int descriptor) {
+            ++changes;
+            struct stat status = {};
+            EXPECT_EQ(fstat(descriptor, &status), 0);
+            EXPECT_EQ(status.st_mode & (S_IRWXG | S_IRWXO), 0U);
+        }));
+
+        EXPECT_EQ(copy(source, folder.pathOf("copy")), WriteStatus::Written);
+        EXPECT_EQ(writeFileAtomically(replaced, "new"), WriteStatus::Written);
+
+        EXPECT_GE(changes, 2);
+        EXPECT_EQ(fs::status(folder.pathOf("copy")).permissions(), fs::perms(0640));
+        EXPECT_EQ(fs::status(replaced).permissions(), fs::perms(0640));
+    };
+
+    inChildProcess(writeWhileLooking);
+    withoutUnnamedFiles(writeWhileLooking);
 }
 
 TEST_F(Files, AFailedAtomicWriteLeavesTheOldFileAndNoOther)
