@@ -5,7 +5,11 @@
 #include "support/recording_host.h"
 #include "support/stream_reader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <utility>
 
 namespace quorel::test {
 namespace {
@@ -340,6 +344,58 @@ TEST_F(Reconfigure, AFailedWriteLeavesTheMergeInMemory)
         reconfigure(media(medium("Canvas", contonePath("<Mode HorizResolution='600'/>"))), TAVRIN_RECONFIGURE_ALL),
         TAVRIN_E_NO_RESOURCES);
     EXPECT_THAT(printerInfoXml(kModel, nullptr, context), HasSubstr("Canvas"));
+}
+
+TEST_F(Reconfigure, LinksInTheDataFolderLendNothingAndAreReplacedNotFollowed)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only a privileged process may give files to other users";
+    }
+    namespace fs = std::filesystem;
+    using Owner = std::pair<uid_t, gid_t>;
+    const auto ownerOf = [](const std::string& path) {
+        struct stat status = {};
+        stat(path.c_str(), &status);
+        return Owner(status.st_uid, status.st_gid);
+    };
+    const Owner owner(4321, 8765);
+    const Owner intruder(5432, 5432);
+    const std::string active = folder.pathOf("Test Printer_1_quorel_active.dat");
+    const std::string backup = folder.pathOf("Test Printer_1_quorel_active_backup.dat");
+    use(flexiblePrinter());
+    // Someone who may write in the data folder points the active file at a file that only its owner may read, and
+    // the backup at a file of their own.
+    const TempFolder elsewhere;
+    const struct {
+        std::string path;
+        Owner owner;
+        fs::perms permissions;
+        std::string linkedFrom;
+    } targets[] = {
+        {elsewhere.write("secret", "only its owner's"), owner, fs::perms(0600), active},
+        {elsewhere.write("bait", "the intruder's"), intruder, fs::perms(0666), backup},
+    };
+    for (const auto& target : targets) {
+        ASSERT_EQ(chown(target.path.c_str(), target.owner.first, target.owner.second), 0);
+        fs::permissions(target.path, target.permissions);
+        fs::create_symlink(target.path, target.linkedFrom);
+    }
+
+    ASSERT_EQ(reconfigure(canvas(), TAVRIN_RECONFIGURE_ALL), TAVRIN_OK);
+
+    EXPECT_EQ(fs::symlink_status(backup).type(), fs::file_type::regular);
+    EXPECT_EQ(contentOf(backup), "only its owner's");
+    EXPECT_EQ(ownerOf(backup), owner);
+    EXPECT_EQ(fs::status(backup).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::symlink_status(active).type(), fs::file_type::regular);
+    EXPECT_EQ(ownerOf(active), Owner(geteuid(), getegid()));
+    EXPECT_THAT(activeDocument(), HasSubstr("Canvas"));
+    EXPECT_EQ(contentOf(targets[0].path), "only its owner's");
+    EXPECT_EQ(contentOf(targets[1].path), "the intruder's");
+    for (const auto& target : targets) {
+        EXPECT_EQ(ownerOf(target.path), target.owner);
+        EXPECT_EQ(fs::status(target.path).permissions(), target.permissions);
+    }
 }
 
 TEST_F(Reconfigure, AVariantLogsUnderItsOwnName)

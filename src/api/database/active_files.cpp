@@ -8,13 +8,15 @@
 
 #include <mutex>
 #include <new>
+#include <optional>
 
 namespace quorel {
 namespace {
 
 using platform::WriteStatus;
 
-// A source that does not exist needs no copy. One that may exist but does not open cannot be kept.
+// A source that does not exist needs no copy. One that may exist but does not open cannot be kept. The copy takes
+// the access of the file that was opened, so that it is no easier to read than that file.
 WriteStatus copyIfPresent(const std::string& sourcePath, const std::string& targetPath)
 {
     platform::File source(sourcePath, platform::File::Mode::Read);
@@ -26,8 +28,10 @@ WriteStatus copyIfPresent(const std::string& sourcePath, const std::string& targ
                    platform::describeFailedOpen(sourcePath, source.openResult().error).c_str());
         return WriteStatus::CannotOpen;
     }
+    const std::optional<platform::FileAccess> access = source.access();
     std::string bytes(source.size(), '\0');
-    return source.read(bytes) ? platform::writeFileAtomically(targetPath, bytes) : WriteStatus::CannotOpen;
+    return access && source.read(bytes) ? platform::writeFileAtomically(targetPath, bytes, *access)
+                                        : WriteStatus::CannotOpen;
 }
 
 WriteStatus replaceActiveFile(const DatabaseFiles& files, std::string_view image)

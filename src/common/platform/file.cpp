@@ -105,38 +105,58 @@ void holdAsWriter(int descriptor) noexcept
     flock(descriptor, LOCK_EX | LOCK_NB);
 }
 
-// A name may be taken by another writer, or left over from a crash.
-File createTemporary(const std::string& folder, std::string& path)
+// A name may be taken by another writer, or left over from a crash. The name is new, so no link is followed.
+int createTemporary(const std::string& folder, mode_t mode, std::string& path) noexcept
 {
     for (int attempt = 0; attempt < kMaxTemporaryNames; ++attempt) {
         path = folder + temporaryName(attempt);
-        File file(path, File::Mode::CreateNew);
-        if (file.isOpen()) {
-            holdAsWriter(fileno(file.get()));
-            return file;
+        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0) {
+            holdAsWriter(descriptor);
+            return descriptor;
         }
         if (errno != EEXIST) {
-            return file;
+            return -1;
         }
     }
-    return {};
+    return -1;
+}
+
+FileAccess accessIn(const struct stat& status)
+{
+    return {status.st_uid, status.st_gid, status.st_mode & ACCESSPERMS};
+}
+
+// What writing into the file would have kept. Only a file of that name has any: a link's target is not what the
+// rename replaces, and its owner and mode say nothing of the bytes written.
+std::optional<FileAccess> accessToKeep(const std::string& path) noexcept
+{
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return accessIn(status);
+}
+
+// A file that is to take another's access is the writer's alone until it has it, as what someone opens stays open to
+// them whatever the permissions become. Any other takes what creating it gives.
+mode_t creationMode(const std::optional<FileAccess>& access)
+{
+    return access ? S_IRUSR | S_IWUSR : DEFFILEMODE;
 }
 
 // Only a privileged writer may give the file another owner; any writer may give it a group that it is a member of.
-bool keepOwnerAndGroup(const struct stat& status, int to) noexcept
+// What it may not give stays the writer's own, which is no failure. Owner and group go first, or the permissions would
+// hold for an instant for the writer's group.
+void give(const std::optional<FileAccess>& access, int to) noexcept
 {
-    return fchown(to, status.st_uid, status.st_gid) == 0 || fchown(to, static_cast<uid_t>(-1), status.st_gid) == 0;
-}
-
-// A replaced file keeps what writing into it would have kept, where the writer may: what it may not keep is the
-// writer's own, which is no failure. Owner and group go first, as changing them may clear set-id bits.
-void keepOwnerAndMode(const std::string& from, int to) noexcept
-{
-    struct stat status = {};
-    if (stat(from.c_str(), &status) == 0) {
-        keepOwnerAndGroup(status, to);
-        fchmod(to, status.st_mode & ACCESSPERMS);
+    if (!access) {
+        return;
     }
+    if (fchown(to, access->owner, access->group) != 0) {
+        fchown(to, static_cast<uid_t>(-1), access->group);
+    }
+    fchmod(to, access->permissions & ACCESSPERMS);
 }
 
 bool writeAll(int descriptor, std::string_view bytes) noexcept
@@ -267,14 +287,15 @@ int linkUnnamed(int descriptor, const std::string& path) noexcept
 }
 
 // Nothing when the file system or the platform refuses files without a name: then a named temporary file serves.
-std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::string& path, std::string_view bytes)
+std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::string& path, std::string_view bytes,
+                                        const std::optional<FileAccess>& access)
 {
-    const Descriptor file(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    const Descriptor file(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(access)));
     if (!file.isOpen()) {
         return std::nullopt;
     }
     holdAsWriter(file.get());
-    keepOwnerAndMode(path, file.get());
+    give(access, file.get());
     if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
         return WriteStatus::NotWritten;
     }
@@ -301,24 +322,34 @@ std::optional<WriteStatus> writeUnnamed(const std::string& folder, const std::st
     return std::nullopt;
 }
 
-WriteStatus writeNamed(const std::string& folder, const std::string& path, std::string_view bytes)
+WriteStatus writeNamed(const std::string& folder, const std::string& path, std::string_view bytes,
+                       const std::optional<FileAccess>& access)
 {
     std::string temporaryPath;
-    File file = createTemporary(folder, temporaryPath);
+    const Descriptor file(createTemporary(folder, creationMode(access), temporaryPath));
     if (!file.isOpen()) {
         return WriteStatus::CannotOpen;
     }
 
     // Nothing throws from here on, so the temporary file cannot be left behind. It stays open, and so locked, until it
     // has its final name or none: to a writer of another pid namespace the lock is all that shows this one alive.
-    // Closing can lose nothing then, as all was flushed and synced before.
-    keepOwnerAndMode(path, fileno(file.get()));
-    if (file.write(bytes) && file.flush() && fsync(fileno(file.get())) == 0 &&
-        renameInFolder(temporaryPath, path, folder)) {
+    // Closing can lose nothing then, as all was synced before.
+    give(access, file.get());
+    if (writeAll(file.get(), bytes) && fsync(file.get()) == 0 && renameInFolder(temporaryPath, path, folder)) {
         return WriteStatus::Written;
     }
     removeFile(temporaryPath);
     return WriteStatus::NotWritten;
+}
+
+WriteStatus writeGiving(const std::string& path, std::string_view bytes, const std::optional<FileAccess>& access)
+{
+    const std::string folder = parentOf(path);
+    removeAbandonedTemporaries(folder);
+    if (const std::optional<WriteStatus> status = writeUnnamed(folder, path, bytes, access)) {
+        return *status;
+    }
+    return writeNamed(folder, path, bytes, access);
 }
 
 } // namespace
@@ -339,6 +370,15 @@ File::File(const std::string& path, Mode mode) noexcept : m_openResult{OpenStatu
 uint64_t File::size() const
 {
     return statusOf(*this).st_size;
+}
+
+std::optional<FileAccess> File::access() const
+{
+    struct stat status = {};
+    if (!isOpen() || fstat(fileno(get()), &status) != 0) {
+        return std::nullopt;
+    }
+    return accessIn(status);
 }
 
 bool File::read(std::span<char> bytes)
@@ -419,17 +459,17 @@ bool replaceFile(const std::string& source, const std::string& target)
 
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::string folder = parentOf(path);
-    removeAbandonedTemporaries(folder);
-    if (const std::optional<WriteStatus> status = writeUnnamed(folder, path, bytes)) {
-        return *status;
-    }
-    return writeNamed(folder, path, bytes);
+    return writeGiving(path, bytes, accessToKeep(path));
 }
 
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes)
 {
     return writeFileAtomically(path, asChars(bytes));
+}
+
+WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes, const FileAccess& access)
+{
+    return writeGiving(path, bytes, access);
 }
 
 } // namespace quorel::platform

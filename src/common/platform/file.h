@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ inline constexpr int kNotARegularFile = -1;
 struct OpenResult {
     OpenStatus status = OpenStatus::Absent;
     int error = 0; // errno of a failed open, or kNotARegularFile
+};
+
+// What a written file takes over from another: its owner and group, where the writer may give them, and its
+// permissions.
+struct FileAccess {
+    uint32_t owner = 0;
+    uint32_t group = 0;
+    uint32_t permissions = 0; // read, write and execute for owner, group and others; nothing else
 };
 
 // A buffered stream that programs started by the host do not inherit. Every operation fails on one that is not open.
@@ -43,6 +52,8 @@ public:
     std::FILE* get() const { return m_stream.get(); }
     // Without what is still buffered; 0 when it cannot be told.
     uint64_t size() const;
+    // Of the file that is open, wherever its name led to; nothing when it cannot be told.
+    std::optional<FileAccess> access() const;
 
     // True when all the bytes were read or written.
     bool read(std::span<char> bytes);
@@ -90,8 +101,14 @@ enum class WriteStatus { Written, CannotOpen, NotWritten };
 // temporary name for the instant before the rename. Where the file system refuses files without a name, the file is
 // written under a temporary name. After a failure or a crash the file is the old one or the new one, whole; a
 // failure leaves no temporary file, and the temporary files that killed writers left in the folder are removed first.
-// A file that is replaced keeps its permissions, and its owner and group where the writer may give them.
+// A file that is replaced keeps its permissions, and its owner and group where the writer may give them, as read from
+// the name itself. A name that is a symbolic link keeps nothing of its target, which says nothing of what the new file
+// holds: the file is the writer's, with the permissions that creating it gives. Writing never goes through a link;
+// the rename replaces the link itself.
 WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 WriteStatus writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+// The same, but the file takes `access` whatever the name held before, so that a copy is no easier to read than the
+// file that it copies. Until a file has the access that it takes, no one but the writer may open it.
+WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes, const FileAccess& access);
 
 } // namespace quorel::platform

@@ -1,5 +1,5 @@
 #include "common/platform/file.h"
-#include "support/paused_renames.h"
+#include "support/paused_calls.h"
 #include "support/temp_folder.h"
 #include "support/unnamed_files.h"
 
@@ -14,6 +14,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace quorel::test {
@@ -109,6 +110,19 @@ void withoutWaiting(const std::function<void()>& steps)
 bool mayGiveFilesAway()
 {
     return geteuid() == 0;
+}
+
+// As the database manager keeps a file before it replaces it.
+WriteStatus copy(const std::string& from, const std::string& to)
+{
+    const File source(from, File::Mode::Read);
+    const std::optional<FileAccess> access = source.access();
+    return access ? writeFileAtomically(to, "copied", *access) : WriteStatus::CannotOpen;
+}
+
+bool isRegularFile(const std::string& path)
+{
+    return fs::symlink_status(path).type() == fs::file_type::regular;
 }
 
 TEST_F(Files, ReadingTellsItsFailuresApart)
@@ -434,6 +448,115 @@ TEST_F(Files, AWriterWithoutPrivilegeKeepsWhatItMayAndStillWrites)
             EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640)) << file.name;
         }
     });
+}
+
+TEST_F(Files, ACopyIsNoEasierToReadThanItsSource)
+{
+    const struct {
+        const char* name;
+        fs::perms permissions;
+    } sources[] = {{"owner's", fs::perms(0600)}, {"group's", fs::perms(0640)}, {"read-only", fs::perms(0400)}};
+    for (const auto& source : sources) {
+        fs::permissions(folder.write(source.name, "bytes"), source.permissions);
+        fs::create_symlink(source.name, folder.pathOf(std::string("link to ") + source.name));
+    }
+    const auto copyEach = [&](const std::string& prefix) {
+        // Creation alone would give 0644.
+        umask(022);
+        for (const auto& source : sources) {
+            SCOPED_TRACE(source.name);
+            const std::string copied = folder.pathOf(prefix + "copy of " + source.name);
+            const std::string replaced = folder.write(prefix + "replaced by " + source.name, "old");
+            fs::permissions(replaced, fs::perms(0666));
+
+            EXPECT_EQ(copy(folder.pathOf(std::string("link to ") + source.name), copied), WriteStatus::Written);
+            EXPECT_EQ(copy(folder.pathOf(source.name), replaced), WriteStatus::Written);
+
+            EXPECT_EQ(fs::status(copied).permissions(), source.permissions);
+            EXPECT_EQ(fs::status(replaced).permissions(), source.permissions);
+            EXPECT_EQ(contentOf(replaced), "copied");
+        }
+    };
+
+    inChildProcess([&] { copyEach(""); });
+    withoutUnnamedFiles([&] { copyEach("named "); });
+}
+
+TEST_F(Files, ACopyTakesTheOwnerAndGroupOfItsSource)
+{
+    if (!mayGiveFilesAway()) {
+        GTEST_SKIP() << "only a privileged process may give a file to another owner";
+    }
+    const Owner owner(4321, 8765);
+    const std::string source = folder.write("source", "bytes");
+    ASSERT_EQ(chown(source.c_str(), owner.first, owner.second), 0);
+    fs::permissions(source, fs::perms(0640));
+    fs::create_symlink("source", folder.pathOf("link"));
+    const auto copyTo = [&](const std::string& name) {
+        EXPECT_EQ(copy(folder.pathOf("link"), folder.pathOf(name)), WriteStatus::Written);
+
+        EXPECT_EQ(ownerOf(folder.pathOf(name)), owner);
+        EXPECT_EQ(fs::status(folder.pathOf(name)).permissions(), fs::perms(0640));
+    };
+
+    copyTo("copy");
+    withoutUnnamedFiles([&] { copyTo("named copy"); });
+}
+
+TEST_F(Files, AReplacedLinkKeepsNothingOfItsTargetAndLeavesItAsItWas)
+{
+    const TempFolder elsewhere;
+    const std::string target = elsewhere.write("target", "someone else's");
+    fs::permissions(target, fs::perms(0600));
+    const auto replaceLinks = [&](const std::string& prefix) {
+        umask(022);
+        for (const char* pointsTo : {"target", "absent"}) {
+            SCOPED_TRACE(pointsTo);
+            const std::string link = folder.pathOf(prefix + pointsTo);
+            fs::create_symlink(elsewhere.pathOf(pointsTo), link);
+
+            EXPECT_EQ(writeFileAtomically(link, "new"), WriteStatus::Written);
+
+            EXPECT_TRUE(isRegularFile(link));
+            EXPECT_EQ(contentOf(link), "new");
+            EXPECT_EQ(fs::status(link).permissions(), fs::perms(0644));
+        }
+        EXPECT_EQ(elsewhere.read("target"), "someone else's");
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+        EXPECT_FALSE(elsewhere.has("absent"));
+    };
+
+    inChildProcess([&] { replaceLinks(""); });
+    withoutUnnamedFiles([&] { replaceLinks("named "); });
+}
+
+TEST_F(Files, UntilAFileHasTheAccessThatItTakesNoOneElseMayOpenIt)
+{
+    const std::string source = folder.write("source", "bytes");
+    fs::permissions(source, fs::perms(0640));
+    const std::string replaced = folder.write("replaced", "old");
+    fs::permissions(replaced, fs::perms(0640));
+    const auto writeWhileLooking = [&] {
+        // Creation alone would let anyone in.
+        umask(0);
+        std::atomic<int> changes = 0;
+        ASSERT_TRUE(runBeforeEachChangeOfOwner([&](int descriptor) {
+            ++changes;
+            struct stat status = {};
+            EXPECT_EQ(fstat(descriptor, &status), 0);
+            EXPECT_EQ(status.st_mode & (S_IRWXG | S_IRWXO), 0U);
+        }));
+
+        EXPECT_EQ(copy(source, folder.pathOf("copy")), WriteStatus::Written);
+        EXPECT_EQ(writeFileAtomically(replaced, "new"), WriteStatus::Written);
+
+        EXPECT_GE(changes, 2);
+        EXPECT_EQ(fs::status(folder.pathOf("copy")).permissions(), fs::perms(0640));
+        EXPECT_EQ(fs::status(replaced).permissions(), fs::perms(0640));
+    };
+
+    inChildProcess(writeWhileLooking);
+    withoutUnnamedFiles(writeWhileLooking);
 }
 
 TEST_F(Files, AFailedAtomicWriteLeavesTheOldFileAndNoOther)

@@ -1,4 +1,4 @@
-// Renames held up for a look at the file system in the instant before them.
+// System calls held up for a look at the file system in the instant before them.
 #pragma once
 
 #include <functional>
@@ -10,5 +10,8 @@ namespace quorel::test {
 // instant, without any timing. There is no way back, so it is for a child process. False when the system offers no
 // such filter.
 bool runBeforeEachRename(std::function<void(const char* source)> beforeRename);
+
+// The same for each change of an open file's owner and group, given the file's descriptor, which is this process's.
+bool runBeforeEachChangeOfOwner(std::function<void(int descriptor)> beforeChange);
 
 } // namespace quorel::test

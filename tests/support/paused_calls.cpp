@@ -1,4 +1,4 @@
-#include "support/paused_renames.h"
+#include "support/paused_calls.h"
 
 #include "support/filter_architecture.h"
 
@@ -13,8 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
-#include <iterator>
+#include <initializer_list>
 #include <thread>
+#include <vector>
 
 namespace quorel::test {
 namespace {
@@ -32,7 +33,9 @@ const char* sourceOf(const seccomp_data& call)
     return reinterpret_cast<const char*>(static_cast<uintptr_t>(call.nr == kRename ? call.args[0] : call.args[1]));
 }
 
-void answerRenames(int listener, const std::function<void(const char*)>& beforeRename)
+using Look = std::function<void(const seccomp_data&)>;
+
+void answerCalls(int listener, const Look& beforeCall)
 {
     for (;;) {
         seccomp_notif request = {};
@@ -43,7 +46,7 @@ void answerRenames(int listener, const std::function<void(const char*)>& beforeR
             return;
         }
         // The caller is a thread of this process, so its memory is this one's.
-        beforeRename(sourceOf(request.data));
+        beforeCall(request.data);
         seccomp_notif_resp response = {};
         response.id = request.id;
         response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
@@ -51,41 +54,60 @@ void answerRenames(int listener, const std::function<void(const char*)>& beforeR
     }
 }
 
-int installFilter()
+// Each of `calls` goes to the listener that the result names; every other call goes ahead.
+int installFilter(std::initializer_list<unsigned> calls)
 {
-    sock_filter program[] = {
+    const auto count = static_cast<unsigned char>(calls.size());
+    std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kFilterArchitecture, 0, 4),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kFilterArchitecture, 0, static_cast<unsigned char>(count + 1)),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
     };
-    const sock_fprog filter = {static_cast<unsigned short>(std::size(program)), program};
+    // The jumps count the instructions that they skip.
+    unsigned char toListener = count;
+    for (const unsigned call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, toListener, 0));
+        --toListener;
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
     if (kFilterArchitecture == 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
         return -1;
     }
     return static_cast<int>(syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter));
 }
 
-} // namespace
-
-bool runBeforeEachRename(std::function<void(const char* source)> beforeRename)
+bool runBeforeEach(std::initializer_list<unsigned> calls, Look beforeCall)
 {
     // A filter holds for the thread that installs it and the threads that it makes later, so the thread that answers
     // is made first.
     std::promise<int> listener;
-    std::thread answering([beforeRename = std::move(beforeRename), future = listener.get_future()]() mutable {
+    std::thread answering([beforeCall = std::move(beforeCall), future = listener.get_future()]() mutable {
         if (const int descriptor = future.get(); descriptor >= 0) {
-            answerRenames(descriptor, beforeRename);
+            answerCalls(descriptor, beforeCall);
         }
     });
     answering.detach();
-    const int descriptor = installFilter();
+    const int descriptor = installFilter(calls);
     listener.set_value(descriptor);
     return descriptor >= 0;
+}
+
+} // namespace
+
+bool runBeforeEachRename(std::function<void(const char* source)> beforeRename)
+{
+    return runBeforeEach(
+        {kRename, __NR_renameat, __NR_renameat2},
+        [beforeRename = std::move(beforeRename)](const seccomp_data& call) { beforeRename(sourceOf(call)); });
+}
+
+bool runBeforeEachChangeOfOwner(std::function<void(int descriptor)> beforeChange)
+{
+    return runBeforeEach({__NR_fchown}, [beforeChange = std::move(beforeChange)](const seccomp_data& call) {
+        beforeChange(static_cast<int>(call.args[0]));
+    });
 }
 
 } // namespace quorel::test
