@@ -243,6 +243,7 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
              return inEbcdic(cutShort("<?xml version='1.0' encoding='IBM037'?>" + document));
          },
          "its encoding may not write markup in ASCII"},
+        {"", "<PrivacyPin>kiwi</PrivacyPin>", inEbcdic, "its bytes are not UTF-8"},
         {"", "<PrivacyPin>kiwi</PrivacyPin>", cutShort, "it names a PrivacyPin"},
     };
     const JobHandle job = start(jobInfo("A", host));
@@ -261,7 +262,8 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
     }
     JobAbort(job);
 
-    EXPECT_THAT(folder.read("quorel.log"), AllOf(Not(HasSubstr("kiwi")), Not(HasSubstr("mango"))));
+    EXPECT_THAT(folder.read("quorel.log"),
+                AllOf(Not(HasSubstr("kiwi")), Not(HasSubstr("mango")), Not(HasSubstr(inEbcdic("kiwi")))));
 }
 
 TEST_F(Jobs, CommentsComeFromTheDatabaseOrElseAreBuiltIn)

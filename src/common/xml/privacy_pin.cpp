@@ -76,12 +76,17 @@ bool isReadAsAscii(std::string_view text)
     return true;
 }
 
-// Null when no reading of a text that does not parse can hold a PIN: then no element is named like one, no entity
-// is declared and no character is written as a reference.
+// Null when no reading of a text that does not parse can hold a PIN: then its bytes are UTF-8 and libxml2 reads their
+// ASCII as ASCII, no element is named like one, no entity is declared and no character is written as a reference.
+// Bytes that are not UTF-8 may be in an encoding that the text does not name, EBCDIC for one, and no scan tells what
+// they spell there.
 const char* whyTextMayHoldPin(std::string_view text)
 {
     if (!isReadAsAscii(text)) {
         return "its encoding may not write markup in ASCII";
+    }
+    if (!isUtf8(text)) {
+        return "its bytes are not UTF-8";
     }
     if (containsIgnoringCase(text, "DOCTYPE")) {
         return "it has a document type";

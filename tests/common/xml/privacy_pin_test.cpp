@@ -15,6 +15,7 @@ std::string withheld(std::string_view document, const char* reason)
 }
 
 constexpr const char* kEncoding = "its encoding may not write markup in ASCII";
+constexpr const char* kNotUtf8 = "its bytes are not UTF-8";
 constexpr const char* kDocumentType = "it has a document type";
 constexpr const char* kReference = "it holds a reference";
 constexpr const char* kNamed = "it names a PrivacyPin";
@@ -38,6 +39,7 @@ TEST(PrivacyPin, IsMaskedHoweverItIsWritten)
         // Nothing in them can be a PIN.
         {"<J>\n  <Title a='1'>PIN</Title>\n</J>", "<J>\n  <Title a='1'>PIN</Title>\n</J>"},
         {"<J><", "<J><"},
+        {"<J>Caf\xC3\xA9 \xF0\x9F\x96\xA8<", "<J>Caf\xC3\xA9 \xF0\x9F\x96\xA8<"},
     };
     for (const auto& [document, masked] : cases) {
         EXPECT_EQ(maskPrivacyPin(document), masked) << document;
@@ -116,6 +118,9 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
         {"<!DOCTYPE J [<!ENTITY e '&#60;Privacy&#80;in>4711&#60;/Privacy&#80;in>'>]><J>&e;", kDocumentType},
         {"<?xml version='1.0' encoding='UTF-7'?><J>+ADw-PrivacyPin+AD4-4711", kEncoding},
         {inEbcdic("<?xml version='1.0' encoding='IBM037'?><J><PrivacyPin>4711"), kEncoding},
+        // Without a declaration libxml2 does not know EBCDIC, and the text shows no name in ASCII.
+        {inEbcdic("<J><PrivacyPin>4711</PrivacyPin></J>"), kNotUtf8},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><J>Caf\xE9<", kNotUtf8},
         {std::string("<\0J\0>\0", 6), kEncoding},
     };
     for (const auto& [document, reason] : unparsed) {
