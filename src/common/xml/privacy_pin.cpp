@@ -155,6 +155,32 @@ std::string maskedDocumentType(const xmlDtd* documentType)
     return formatText("<!DOCTYPE %s%s [%s]>", orEmpty(fromXmlChars(documentType->name)), identifiers.c_str(), kMask);
 }
 
+bool declaresItsOwnNamespace(const xmlNode* element)
+{
+    for (const xmlNs* declared = element->nsDef; declared != nullptr; declared = declared->next) {
+        if (declared == element->ns) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A URI that the element declares may spell the PIN as well as an attribute may. Where the element's own namespace is
+// among those freed, its prefix becomes a part of its name, for which libxml2 writes no declaration; a masked element
+// holds nothing else that could refer to them.
+void dropNamespaceDeclarations(xmlNode* pin)
+{
+    if (declaresItsOwnNamespace(pin)) {
+        if (pin->ns->prefix != nullptr) {
+            const std::string name = std::string(fromXmlChars(pin->ns->prefix)) + ':' + std::string(nameOf(pin));
+            xmlNodeSetName(pin, toXmlChars(name.c_str()));
+            allocated(pin->name);
+        }
+        pin->ns = nullptr;
+    }
+    xmlFreeNsList(std::exchange(pin->nsDef, nullptr));
+}
+
 // Comments and processing instructions around the root stay, as they are no part of any element.
 std::string writtenFromTree(const XmlDocument& document, const std::vector<xmlNode*>& pins)
 {
@@ -164,6 +190,7 @@ std::string writtenFromTree(const XmlDocument& document, const std::vector<xmlNo
         if (pin->children != nullptr) {
             xmlNodeSetContent(pin, toXmlChars(kMask));
         }
+        dropNamespaceDeclarations(pin);
     }
     scope.throwIfOutOfMemory();
     std::string written;

@@ -68,9 +68,14 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<J><PrivacyPin>&#52;&#x37;11</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
-        {"<J><PrivacyPin xmlns='urn:q'>4711</PrivacyPin></J>", R"(<J><PrivacyPin xmlns="urn:q">****</PrivacyPin></J>)"},
+        {"<J><PrivacyPin xmlns='urn:q'>4711</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
         {"<J xmlns:q='urn:q'><q:PrivacyPin>4711</q:PrivacyPin></J>",
          R"(<J xmlns:q="urn:q"><q:PrivacyPin>****</q:PrivacyPin></J>)"},
+        // Its namespace declarations go with its attributes, and its prefix stays.
+        {"<J><q:PrivacyPin xmlns:p='4711' xmlns:q='4711' q:a='1'><q:b>4711</q:b></q:PrivacyPin></J>",
+         "<J><q:PrivacyPin>****</q:PrivacyPin></J>"},
+        {"<J xmlns:q='urn:q'><q:PrivacyPin xmlns:q='4711'/><q:A/></J>",
+         R"(<J xmlns:q="urn:q"><q:PrivacyPin/><q:A/></J>)"},
         // The PIN or a part of it is an entity's.
         {"<!DOCTYPE J [<!ENTITY p \"4711\">]><J><PrivacyPin>&p;</PrivacyPin></J>",
          "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
