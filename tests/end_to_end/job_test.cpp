@@ -203,6 +203,7 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
         {"<!-- ] --><!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
         {"<!ENTITY t 'Plan'>", "<JobTitle>&t;</JobTitle><PrivacyPin>kiwi</PrivacyPin>", "****",
          "<JobTitle>&t;</JobTitle><PrivacyPin>****</PrivacyPin>"},
+        {"<!NOTATION m SYSTEM 'mango'>", "<PrivacyPin>kiwi</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
     };
     for (const auto& [declarations, pin, loggedDeclarations, loggedPin] : spellings) {
         const auto [description, page] = documents(declarations, pin);

@@ -122,11 +122,20 @@ void collectPins(xmlNode* element, std::vector<xmlNode*>& pins)
     }
 }
 
+// libxml2 keeps notations only in their table, not among the nodes of the document type, and writes the declarations
+// out whenever one of the tables is there.
+bool declaresAnything(const xmlDtd* documentType)
+{
+    return documentType->children != nullptr || documentType->notations != nullptr ||
+           documentType->elements != nullptr || documentType->attributes != nullptr ||
+           documentType->entities != nullptr || documentType->pentities != nullptr;
+}
+
 // Entities among them may hold a PIN, or the markup of one.
 bool hasDeclarations(const xmlDoc* document)
 {
     const xmlDtd* declarations = xmlGetIntSubset(document);
-    return declarations != nullptr && declarations->children != nullptr;
+    return declarations != nullptr && declaresAnything(declarations);
 }
 
 // A literal as libxml2 writes one: in double quotes, unless it holds one.
@@ -140,7 +149,7 @@ std::string quoted(const xmlChar* literal)
 // The document type with its external identifiers, its declarations masked.
 std::string maskedDocumentType(const xmlDtd* documentType)
 {
-    if (documentType->children == nullptr) {
+    if (!declaresAnything(documentType)) {
         return dumpNode(reinterpret_cast<const xmlNode*>(documentType));
     }
     std::string identifiers;

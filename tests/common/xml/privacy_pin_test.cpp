@@ -101,6 +101,10 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
          "<!DOCTYPE J [****]><J><Title>&t;</Title><PrivacyPin>****</PrivacyPin></J>"},
         {"<!DOCTYPE J [<!ENTITY t 'PrivacyPin'>]><J><Title>&t;</Title></J>",
          "<!DOCTYPE J [****]><J><Title>&t;</Title></J>"},
+        {"<!DOCTYPE J [<!NOTATION n SYSTEM '4711'>]><J><PrivacyPin>4711</PrivacyPin></J>",
+         "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
+        {"<!DOCTYPE J PUBLIC '-//Q//J' 'j.dtd' [<!NOTATION n PUBLIC '4711'>]><J/>",
+         R"(<!DOCTYPE J PUBLIC "-//Q//J" "j.dtd" [****]><J/>)"},
         // An encoding that writes markup in other bytes.
         {"<?xml version='1.0' encoding='UTF-7'?><J><PrivacyPin>+ADQ-711</PrivacyPin></J>",
          "<J><PrivacyPin>****</PrivacyPin></J>"},
