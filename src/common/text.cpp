@@ -42,6 +42,49 @@ int32_t nearestInt32(bool negative, int64_t magnitude)
     return static_cast<int32_t>(std::clamp<int64_t>(negative ? -magnitude : magnitude, INT32_MIN, INT32_MAX));
 }
 
+// The well-formed sequences of more than one byte, by their first byte; bytes after the second are 0x80 to 0xBF.
+struct Utf8Sequence {
+    uint8_t firstLow;
+    uint8_t firstHigh;
+    size_t length;
+    uint8_t secondLow;
+    uint8_t secondHigh;
+};
+
+constexpr Utf8Sequence kUtf8Sequences[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, // 0xC0 and 0xC1 would begin longer forms of ASCII
+    {0xE0, 0xE0, 3, 0xA0, 0xBF}, // a lower second byte gives a longer form of what two bytes write
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, // a higher one gives a surrogate
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF}, // a lower one gives a longer form of what three bytes write
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F}, // a higher one goes beyond U+10FFFF
+};
+
+// The length of the well-formed sequence that begins a text that is not empty; 0 when none does.
+size_t leadingUtf8Length(std::string_view text)
+{
+    const auto byteAt = [&](size_t index) { return static_cast<uint8_t>(text[index]); };
+    const uint8_t first = byteAt(0);
+    if (first < 0x80) {
+        return 1;
+    }
+    const auto* sequence = std::ranges::find_if(kUtf8Sequences, [&](const Utf8Sequence& candidate) {
+        return first >= candidate.firstLow && first <= candidate.firstHigh;
+    });
+    if (sequence == std::end(kUtf8Sequences) || text.size() < sequence->length || byteAt(1) < sequence->secondLow ||
+        byteAt(1) > sequence->secondHigh) {
+        return 0;
+    }
+    for (size_t index = 2; index < sequence->length; ++index) {
+        if ((byteAt(index) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return sequence->length;
+}
+
 } // namespace
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
@@ -52,6 +95,18 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 std::string_view skipLeadingSpace(std::string_view text)
 {
     return {std::ranges::find_if_not(text, isAsciiSpace), text.end()};
+}
+
+bool isUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const size_t length = leadingUtf8Length(text);
+        if (length == 0) {
+            return false;
+        }
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 int32_t parseDecimal(std::string_view text)

@@ -1,4 +1,4 @@
-// Letter case and numbers in text, the same whatever locale the host has set.
+// Letter case, numbers and UTF-8 in text, the same whatever locale the host has set.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,10 @@ constexpr char toAsciiLower(char c)
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string_view skipLeadingSpace(std::string_view text);
+
+// Whether the bytes are well-formed UTF-8: no longer form of a shorter sequence, no surrogate, nothing beyond
+// U+10FFFF and no sequence cut short.
+bool isUtf8(std::string_view text);
 
 // Reads white space, a sign and digits up to the first other character. No digits give 0; a number that does not
 // fit gives the nearest one that does.

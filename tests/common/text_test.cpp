@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace quorel {
 namespace {
@@ -73,6 +75,40 @@ TEST(Text, OnlyAsciiLettersFold)
     EXPECT_TRUE(equalsIgnoringCase("Rtl_Vltra", "RTL_VLTRA"));
     EXPECT_FALSE(equalsIgnoringCase("On", "One"));
     EXPECT_FALSE(equalsIgnoringCase("\xC4", "\xE4"));
+}
+
+TEST(Text, Utf8IsTheShortestFormOfACharacter)
+{
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, bool> cases[] = {
+        {""sv, true},
+        {"J\0b"sv, true},
+        // The first and the last character of each length, and those next to the surrogates.
+        {"\xC2\x80 \xDF\xBF"sv, true},
+        {"\xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xEF\xBF\xBF"sv, true},
+        {"\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF"sv, true},
+        // Longer forms of shorter sequences.
+        {"\xC0\xAF"sv, false},
+        {"\xC1\xBF"sv, false},
+        {"\xE0\x9F\xBF"sv, false},
+        {"\xF0\x8F\xBF\xBF"sv, false},
+        // Surrogates, and what lies beyond U+10FFFF.
+        {"\xED\xA0\x80"sv, false},
+        {"\xED\xBF\xBF"sv, false},
+        {"\xF4\x90\x80\x80"sv, false},
+        {"\xF5\x80\x80\x80"sv, false},
+        {"\xFF"sv, false},
+        // A sequence cut short by the end, even where the bytes after the end would continue it, or by a byte that
+        // does not continue it, and one that begins nowhere.
+        {"J\xC3\xA9"sv.substr(0, 2), false},
+        {"\xF0\x90\x80\x80"sv.substr(0, 3), false},
+        {"\xE2\x82J"sv, false},
+        {"\xF0\x90\x80J"sv, false},
+        {"J\x80"sv, false},
+    };
+    for (const auto& [text, isWellFormed] : cases) {
+        EXPECT_EQ(isUtf8(text), isWellFormed) << testing::PrintToString(text);
+    }
 }
 
 } // namespace

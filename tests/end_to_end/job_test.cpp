@@ -192,11 +192,10 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
         {"", "<privacyPIN>kiwi</privacyPIN>", "", "<privacyPIN>****</privacyPIN>"},
         {"", "<PrivacyPin>&#107;&#x69;wi</PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
         {"", "<PrivacyPin><![CDATA[kiwi]]></PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
-        {"", "<q:PrivacyPin xmlns:q='urn:q'>kiwi</q:PrivacyPin>", "",
-         R"(<q:PrivacyPin xmlns:q="urn:q">****</q:PrivacyPin>)"},
-        {"", "<PrivacyPin xmlns='urn:q'>kiwi</PrivacyPin>", "", R"(<PrivacyPin xmlns="urn:q">****</PrivacyPin>)"},
+        {"", "<q:PrivacyPin xmlns:q='urn:q'>kiwi</q:PrivacyPin>", "", "<q:PrivacyPin>****</q:PrivacyPin>"},
+        {"", "<PrivacyPin xmlns='urn:q'>kiwi</PrivacyPin>", "", "<PrivacyPin>****</PrivacyPin>"},
         {"", "<a:b:PrivacyPin xmlns:a='urn:a'>mango</a:b:PrivacyPin><PrivacyPin>kiwi</PrivacyPin>", "",
-         R"(<a:b:PrivacyPin xmlns:a="urn:a">****</a:b:PrivacyPin><PrivacyPin>****</PrivacyPin>)"},
+         "<a:b:PrivacyPin>****</a:b:PrivacyPin><PrivacyPin>****</PrivacyPin>"},
         {"<!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
         {"<!ENTITY m 'mango'>", "<PrivacyPin>kiwi&m;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
         {"<!ENTITY p 'kiwi'>", "<JobTitle>&p;</JobTitle><PrivacyPin>&p;</PrivacyPin>", "****",
@@ -204,6 +203,7 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
         {"<!-- ] --><!ENTITY p 'kiwi'>", "<PrivacyPin>&p;</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
         {"<!ENTITY t 'Plan'>", "<JobTitle>&t;</JobTitle><PrivacyPin>kiwi</PrivacyPin>", "****",
          "<JobTitle>&t;</JobTitle><PrivacyPin>****</PrivacyPin>"},
+        {"<!NOTATION m SYSTEM 'mango'>", "<PrivacyPin>kiwi</PrivacyPin>", "****", "<PrivacyPin>****</PrivacyPin>"},
     };
     for (const auto& [declarations, pin, loggedDeclarations, loggedPin] : spellings) {
         const auto [description, page] = documents(declarations, pin);
@@ -243,6 +243,7 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
              return inEbcdic(cutShort("<?xml version='1.0' encoding='IBM037'?>" + document));
          },
          "its encoding may not write markup in ASCII"},
+        {"", "<PrivacyPin>kiwi</PrivacyPin>", inEbcdic, "its bytes are not UTF-8"},
         {"", "<PrivacyPin>kiwi</PrivacyPin>", cutShort, "it names a PrivacyPin"},
     };
     const JobHandle job = start(jobInfo("A", host));
@@ -261,7 +262,8 @@ TEST_F(Jobs, NoSpellingOfThePrivacyPinReachesTheLog)
     }
     JobAbort(job);
 
-    EXPECT_THAT(folder.read("quorel.log"), AllOf(Not(HasSubstr("kiwi")), Not(HasSubstr("mango"))));
+    EXPECT_THAT(folder.read("quorel.log"),
+                AllOf(Not(HasSubstr("kiwi")), Not(HasSubstr("mango")), Not(HasSubstr(inEbcdic("kiwi")))));
 }
 
 TEST_F(Jobs, CommentsComeFromTheDatabaseOrElseAreBuiltIn)

@@ -76,12 +76,17 @@ bool isReadAsAscii(std::string_view text)
     return true;
 }
 
-// Null when no reading of a text that does not parse can hold a PIN: then no element is named like one, no entity
-// is declared and no character is written as a reference.
+// Null when no reading of a text that does not parse can hold a PIN: then its bytes are UTF-8 and libxml2 reads their
+// ASCII as ASCII, no element is named like one, no entity is declared and no character is written as a reference.
+// Bytes that are not UTF-8 may be in an encoding that the text does not name, EBCDIC for one, and no scan tells what
+// they spell there.
 const char* whyTextMayHoldPin(std::string_view text)
 {
     if (!isReadAsAscii(text)) {
         return "its encoding may not write markup in ASCII";
+    }
+    if (!isUtf8(text)) {
+        return "its bytes are not UTF-8";
     }
     if (containsIgnoringCase(text, "DOCTYPE")) {
         return "it has a document type";
@@ -117,11 +122,20 @@ void collectPins(xmlNode* element, std::vector<xmlNode*>& pins)
     }
 }
 
+// libxml2 keeps notations only in their table, not among the nodes of the document type, and writes the declarations
+// out whenever one of the tables is there.
+bool declaresAnything(const xmlDtd* documentType)
+{
+    return documentType->children != nullptr || documentType->notations != nullptr ||
+           documentType->elements != nullptr || documentType->attributes != nullptr ||
+           documentType->entities != nullptr || documentType->pentities != nullptr;
+}
+
 // Entities among them may hold a PIN, or the markup of one.
 bool hasDeclarations(const xmlDoc* document)
 {
     const xmlDtd* declarations = xmlGetIntSubset(document);
-    return declarations != nullptr && declarations->children != nullptr;
+    return declarations != nullptr && declaresAnything(declarations);
 }
 
 // A literal as libxml2 writes one: in double quotes, unless it holds one.
@@ -135,7 +149,7 @@ std::string quoted(const xmlChar* literal)
 // The document type with its external identifiers, its declarations masked.
 std::string maskedDocumentType(const xmlDtd* documentType)
 {
-    if (documentType->children == nullptr) {
+    if (!declaresAnything(documentType)) {
         return dumpNode(reinterpret_cast<const xmlNode*>(documentType));
     }
     std::string identifiers;
@@ -150,6 +164,32 @@ std::string maskedDocumentType(const xmlDtd* documentType)
     return formatText("<!DOCTYPE %s%s [%s]>", orEmpty(fromXmlChars(documentType->name)), identifiers.c_str(), kMask);
 }
 
+bool declaresItsOwnNamespace(const xmlNode* element)
+{
+    for (const xmlNs* declared = element->nsDef; declared != nullptr; declared = declared->next) {
+        if (declared == element->ns) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A URI that the element declares may spell the PIN as well as an attribute may. Where the element's own namespace is
+// among those freed, its prefix becomes a part of its name, for which libxml2 writes no declaration; a masked element
+// holds nothing else that could refer to them.
+void dropNamespaceDeclarations(xmlNode* pin)
+{
+    if (declaresItsOwnNamespace(pin)) {
+        if (pin->ns->prefix != nullptr) {
+            const std::string name = std::string(fromXmlChars(pin->ns->prefix)) + ':' + std::string(nameOf(pin));
+            xmlNodeSetName(pin, toXmlChars(name.c_str()));
+            allocated(pin->name);
+        }
+        pin->ns = nullptr;
+    }
+    xmlFreeNsList(std::exchange(pin->nsDef, nullptr));
+}
+
 // Comments and processing instructions around the root stay, as they are no part of any element.
 std::string writtenFromTree(const XmlDocument& document, const std::vector<xmlNode*>& pins)
 {
@@ -159,6 +199,7 @@ std::string writtenFromTree(const XmlDocument& document, const std::vector<xmlNo
         if (pin->children != nullptr) {
             xmlNodeSetContent(pin, toXmlChars(kMask));
         }
+        dropNamespaceDeclarations(pin);
     }
     scope.throwIfOutOfMemory();
     std::string written;

@@ -15,6 +15,7 @@ std::string withheld(std::string_view document, const char* reason)
 }
 
 constexpr const char* kEncoding = "its encoding may not write markup in ASCII";
+constexpr const char* kNotUtf8 = "its bytes are not UTF-8";
 constexpr const char* kDocumentType = "it has a document type";
 constexpr const char* kReference = "it holds a reference";
 constexpr const char* kNamed = "it names a PrivacyPin";
@@ -38,6 +39,7 @@ TEST(PrivacyPin, IsMaskedHoweverItIsWritten)
         // Nothing in them can be a PIN.
         {"<J>\n  <Title a='1'>PIN</Title>\n</J>", "<J>\n  <Title a='1'>PIN</Title>\n</J>"},
         {"<J><", "<J><"},
+        {"<J>Caf\xC3\xA9 \xF0\x9F\x96\xA8<", "<J>Caf\xC3\xA9 \xF0\x9F\x96\xA8<"},
     };
     for (const auto& [document, masked] : cases) {
         EXPECT_EQ(maskPrivacyPin(document), masked) << document;
@@ -66,9 +68,14 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<J><PrivacyPin>&#52;&#x37;11</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
-        {"<J><PrivacyPin xmlns='urn:q'>4711</PrivacyPin></J>", R"(<J><PrivacyPin xmlns="urn:q">****</PrivacyPin></J>)"},
+        {"<J><PrivacyPin xmlns='urn:q'>4711</PrivacyPin></J>", "<J><PrivacyPin>****</PrivacyPin></J>"},
         {"<J xmlns:q='urn:q'><q:PrivacyPin>4711</q:PrivacyPin></J>",
          R"(<J xmlns:q="urn:q"><q:PrivacyPin>****</q:PrivacyPin></J>)"},
+        // Its namespace declarations go with its attributes, and its prefix stays.
+        {"<J><q:PrivacyPin xmlns:p='4711' xmlns:q='4711' q:a='1'><q:b>4711</q:b></q:PrivacyPin></J>",
+         "<J><q:PrivacyPin>****</q:PrivacyPin></J>"},
+        {"<J xmlns:q='urn:q'><q:PrivacyPin xmlns:q='4711'/><q:A/></J>",
+         R"(<J xmlns:q="urn:q"><q:PrivacyPin/><q:A/></J>)"},
         // The PIN or a part of it is an entity's.
         {"<!DOCTYPE J [<!ENTITY p \"4711\">]><J><PrivacyPin>&p;</PrivacyPin></J>",
          "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
@@ -94,6 +101,10 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
          "<!DOCTYPE J [****]><J><Title>&t;</Title><PrivacyPin>****</PrivacyPin></J>"},
         {"<!DOCTYPE J [<!ENTITY t 'PrivacyPin'>]><J><Title>&t;</Title></J>",
          "<!DOCTYPE J [****]><J><Title>&t;</Title></J>"},
+        {"<!DOCTYPE J [<!NOTATION n SYSTEM '4711'>]><J><PrivacyPin>4711</PrivacyPin></J>",
+         "<!DOCTYPE J [****]><J><PrivacyPin>****</PrivacyPin></J>"},
+        {"<!DOCTYPE J PUBLIC '-//Q//J' 'j.dtd' [<!NOTATION n PUBLIC '4711'>]><J/>",
+         R"(<!DOCTYPE J PUBLIC "-//Q//J" "j.dtd" [****]><J/>)"},
         // An encoding that writes markup in other bytes.
         {"<?xml version='1.0' encoding='UTF-7'?><J><PrivacyPin>+ADQ-711</PrivacyPin></J>",
          "<J><PrivacyPin>****</PrivacyPin></J>"},
@@ -116,6 +127,9 @@ TEST(PrivacyPin, IsMaskedWhereverTheParserTakesItFrom)
         {"<!DOCTYPE J [<!ENTITY e '&#60;Privacy&#80;in>4711&#60;/Privacy&#80;in>'>]><J>&e;", kDocumentType},
         {"<?xml version='1.0' encoding='UTF-7'?><J>+ADw-PrivacyPin+AD4-4711", kEncoding},
         {inEbcdic("<?xml version='1.0' encoding='IBM037'?><J><PrivacyPin>4711"), kEncoding},
+        // Without a declaration libxml2 does not know EBCDIC, and the text shows no name in ASCII.
+        {inEbcdic("<J><PrivacyPin>4711</PrivacyPin></J>"), kNotUtf8},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><J>Caf\xE9<", kNotUtf8},
         {std::string("<\0J\0>\0", 6), kEncoding},
     };
     for (const auto& [document, reason] : unparsed) {
