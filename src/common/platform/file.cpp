@@ -19,8 +19,9 @@
 namespace quorel::platform {
 namespace {
 
-// By the File::Mode of writing, Write onwards; "e" is close-on-exec.
-constexpr const char* kWriteModes[] = {"wbe", "wbxe", "a+be"};
+// "e" is close-on-exec.
+constexpr const char* kWriteMode = "wbe";
+constexpr const char* kAppendMode = "a+be";
 
 constexpr int kMaxTemporaryNames = 100;
 constexpr std::string_view kTemporaryPrefix = ".quorel-";
@@ -360,8 +361,8 @@ File::File(const std::string& path, Mode mode) noexcept : m_openResult{OpenStatu
         m_stream.reset(openToRead(path, mode == Mode::ReadFileOrPipe, m_openResult));
         return;
     }
-    m_stream.reset(std::fopen(path.c_str(), kWriteModes[static_cast<size_t>(mode) - static_cast<size_t>(Mode::Write)]));
-    // Read before anything else can change it. Callers may read errno after this too.
+    m_stream.reset(std::fopen(path.c_str(), mode == Mode::Append ? kAppendMode : kWriteMode));
+    // Read before anything else can change it.
     if (!m_stream) {
         m_openResult = failedOpening(errno);
     }

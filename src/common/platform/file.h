@@ -40,7 +40,6 @@ public:
         Read,           // a regular file
         ReadFileOrPipe, // a regular file, or a pipe: reading waits for what its writer sends, and ends when it leaves
         Write,          // created, or emptied
-        CreateNew,      // like Write, but refused when the name is taken
         Append,         // created when absent, and readable too
     };
 

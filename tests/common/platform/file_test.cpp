@@ -222,8 +222,7 @@ TEST_F(Files, APipeIsReadUntilItsWriterLeaves)
 
 TEST_F(Files, ProgramsThatTheHostStartsInheritNone)
 {
-    for (const auto mode :
-         {File::Mode::CreateNew, File::Mode::Read, File::Mode::ReadFileOrPipe, File::Mode::Write, File::Mode::Append}) {
+    for (const auto mode : {File::Mode::Write, File::Mode::Append, File::Mode::Read, File::Mode::ReadFileOrPipe}) {
         const File file(folder.pathOf("file"), mode);
         ASSERT_TRUE(file.isOpen());
         EXPECT_EQ(fcntl(fileno(file.get()), F_GETFD), FD_CLOEXEC);
