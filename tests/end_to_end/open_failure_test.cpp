@@ -102,8 +102,8 @@ protected:
     void withPipeFor(const char* name, const std::function<void()>& steps)
     {
         const std::string path = folder.pathOf(name);
-        const std::string content = folder.has(name) ? folder.read(name) : "";
         const bool existed = folder.has(name);
+        const std::string content = existed ? folder.read(name) : "";
         std::filesystem::remove(path);
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
         steps();

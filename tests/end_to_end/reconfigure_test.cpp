@@ -5,7 +5,6 @@
 #include "support/recording_host.h"
 #include "support/stream_reader.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -352,12 +351,6 @@ TEST_F(Reconfigure, LinksInTheDataFolderLendNothingAndAreReplacedNotFollowed)
         GTEST_SKIP() << "only a privileged process may give files to other users";
     }
     namespace fs = std::filesystem;
-    using Owner = std::pair<uid_t, gid_t>;
-    const auto ownerOf = [](const std::string& path) {
-        struct stat status = {};
-        stat(path.c_str(), &status);
-        return Owner(status.st_uid, status.st_gid);
-    };
     const Owner owner(4321, 8765);
     const Owner intruder(5432, 5432);
     const std::string active = folder.pathOf("Test Printer_1_quorel_active.dat");

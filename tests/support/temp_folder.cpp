@@ -1,5 +1,7 @@
 #include "support/temp_folder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,6 +40,13 @@ std::string contentOf(const std::string& path)
     std::ostringstream content;
     content << std::ifstream(path, std::ios::binary).rdbuf();
     return content.str();
+}
+
+Owner ownerOf(const std::string& path)
+{
+    struct stat status = {};
+    stat(path.c_str(), &status);
+    return {status.st_uid, status.st_gid};
 }
 
 } // namespace quorel::test

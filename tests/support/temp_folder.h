@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorel::test {
 
@@ -29,5 +32,10 @@ private:
 
 // The whole file; empty when there is none.
 std::string contentOf(const std::string& path);
+
+using Owner = std::pair<uid_t, gid_t>;
+
+// Of the file that the name leads to; root's when it cannot be told.
+Owner ownerOf(const std::string& path);
 
 } // namespace quorel::test

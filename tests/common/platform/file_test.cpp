@@ -77,15 +77,6 @@ void withoutUnnamedFiles(const std::function<void()>& steps)
     });
 }
 
-using Owner = std::pair<uid_t, gid_t>;
-
-Owner ownerOf(const std::string& path)
-{
-    struct stat status = {};
-    stat(path.c_str(), &status);
-    return {status.st_uid, status.st_gid};
-}
-
 // As a sweep by a writer of another pid namespace finds the file: one that it cannot lock is in use.
 bool isLocked(const char* path)
 {
@@ -98,11 +89,14 @@ bool isLocked(const char* path)
     return locked;
 }
 
+// Longer than any call takes that does not wait.
+constexpr unsigned kSecondsOfWaiting = 30;
+
 // In a child process that ends when they wait longer than any opening may.
 void withoutWaiting(const std::function<void()>& steps)
 {
     inChildProcess([&] {
-        alarm(30);
+        alarm(kSecondsOfWaiting);
         steps();
     });
 }
