@@ -3,6 +3,7 @@
 #include "api/database/xml_database_handler.h"
 #include "common/log.h"
 #include "common/platform/file.h"
+#include "common/platform/file_replacement.h"
 #include "config/dat/dat_file_coder.h"
 #include "config/library_data.h"
 

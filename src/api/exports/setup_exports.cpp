@@ -2,6 +2,7 @@
 #include "api/database/unopenable_file.h"
 #include "api/exports/call_frame.h"
 #include "common/platform/file.h"
+#include "common/platform/file_replacement.h"
 #include "common/platform/module.h"
 #include "config/library_data.h"
 

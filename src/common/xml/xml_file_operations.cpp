@@ -1,5 +1,6 @@
 // The operations on whole files. The library itself calls none of them.
 #include "common/platform/file.h"
+#include "common/platform/file_replacement.h"
 #include "common/text.h"
 #include "common/xml/xml_input.h"
 #include "common/xml/xml_operations.h"

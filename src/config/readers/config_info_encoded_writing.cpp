@@ -1,6 +1,6 @@
 // Offered to tools that make databases. The library writes its own files through the database manager.
 #include "common/log.h"
-#include "common/platform/file.h"
+#include "common/platform/file_replacement.h"
 #include "config/dat/dat_file_coder.h"
 #include "config/readers/config_info_encoded_xml.h"
 

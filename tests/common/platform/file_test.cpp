@@ -1,4 +1,5 @@
 #include "common/platform/file.h"
+#include "common/platform/file_replacement.h"
 #include "support/paused_calls.h"
 #include "support/temp_folder.h"
 #include "support/unnamed_files.h"
