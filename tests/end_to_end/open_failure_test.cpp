@@ -1,6 +1,8 @@
-// A file that is there but does not open is reported, and never taken for one that is absent. No opening waits.
+// A file that is there but does not open is reported, and never taken for one that is absent. No opening waits for a
+// pipe's writer, and a file that a lease holds is read once its holder gives it up.
 #include "end_to_end/failing_opens.h"
 #include "end_to_end/reconfigure_fixture.h"
+#include "support/held_lease.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -111,6 +113,15 @@ protected:
         if (existed) {
             folder.write(name, content);
         }
+    }
+
+    // Runs `call` while the file of that name is under a lease, which its opening breaks.
+    void underLease(const char* name, const std::function<void()>& call) const
+    {
+        HeldLease lease(folder.pathOf(name));
+        ASSERT_EQ(lease.failure(), "") << name;
+        call();
+        EXPECT_TRUE(lease.wasBroken()) << name << " was not opened";
     }
 };
 
@@ -296,6 +307,45 @@ TEST_F(OpenFailures, AMediaSettingsPipeIsReadAsItStands)
             EXPECT_THAT(activeDocument(), HasSubstr("Canvas"));
         });
     });
+}
+
+// As a file server holds the files that its clients have open: each is read once the holder gives it up.
+TEST_F(OpenFailures, AFileUnderALeaseIsReadOnceItsHolderGivesItUp)
+{
+    if (const std::optional<std::string> why = HeldLease::whyNone()) {
+        GTEST_SKIP() << *why;
+    }
+    const std::string settings = folder.write("media.xml", mediumSettings("Canvas"));
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the database, by a load", [&] { underLease("quorel.dat", [&] { context = newContext("1", kModel); }); }},
+        {"a media-settings file, by a reconfiguration",
+         [&] {
+             context = newContext("1", kModel);
+             underLease("media.xml", [&] {
+                 EXPECT_EQ(ReconfigureMediaSettingsByFile_Context(kModel, settings.c_str(), context), TAVRIN_OK);
+             });
+             EXPECT_THAT(activeDocument(), HasSubstr("Canvas"));
+         }},
+        {"the active file, by a later reconfiguration",
+         [&] {
+             context = newContext("1", kModel);
+             ASSERT_EQ(reconfigure(mediumSettings("Paper"), TAVRIN_RECONFIGURE_ALL), TAVRIN_OK);
+             const std::string active = folder.read(kActiveName);
+             underLease(kActiveName,
+                        [&] { EXPECT_EQ(reconfigure(mediumSettings("Card"), TAVRIN_RECONFIGURE_ALL), TAVRIN_OK); });
+             EXPECT_EQ(folder.read(kBackupName), active);
+         }},
+        {"the logging settings, by the first call",
+         [&] {
+             switchLogOn();
+             underLease("quorel.lcf", [&] { context = newContext("1", kModel); });
+             EXPECT_TRUE(folder.has("quorel.log"));
+         }},
+    };
+    for (const auto& [name, steps] : cases) {
+        SCOPED_TRACE(name);
+        inAnotherProcess(steps);
+    }
 }
 
 TEST_F(OpenFailures, ADatabaseFileThatIsNoRegularFileDoesNotOpen)

@@ -47,11 +47,53 @@ OpenResult failedOpening(int error)
     }
 }
 
+// A regular file under a lease, which a file server takes for a client that holds it, refuses an opening that does
+// not block until the holder gives the lease up. The name is then opened as a place only, which breaks no lease, and a
+// regular file found there is opened again through that descriptor: it leads to the same file whatever the name leads
+// to by now, so no pipe can take its place, and the opening waits for the holder as long as the system lets it.
+// Anything else, or a system without /proc, keeps the refusal. -1 with errno when it does not open.
+int openLeasedFile(const std::string& path) noexcept
+{
+    const Descriptor place(open(path.c_str(), O_PATH | O_CLOEXEC));
+    struct stat status = {};
+    if (!place.isOpen() || fstat(place.get(), &status) != 0) {
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        errno = EAGAIN;
+        return -1;
+    }
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", place.get());
+    int descriptor = -1;
+    do {
+        descriptor = open(self, O_RDONLY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0 && errno == ENOENT) {
+        errno = EAGAIN;
+    }
+    return descriptor;
+}
+
 // Opening a pipe waits for a writer to appear unless it does not block, so the descriptor is opened first and asked
-// what it is. Once it is open, reading a pipe waits for its writer's bytes, and one with no writer reads as empty.
+// what it is.
+int openWithoutWaitingForAWriter(const std::string& path) noexcept
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return descriptor < 0 && errno == EAGAIN ? openLeasedFile(path) : descriptor;
+}
+
+// Once the type is known, reads wait for what the file has to give: a pipe's writer's bytes, and on any file system
+// the whole of what was asked for. A pipe with no writer reads as empty.
+bool readsWait(int descriptor) noexcept
+{
+    const int flags = fcntl(descriptor, F_GETFL);
+    return flags >= 0 && ((flags & O_NONBLOCK) == 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0);
+}
+
 std::FILE* openToRead(const std::string& path, bool pipesToo, OpenResult& result) noexcept
 {
-    Descriptor descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor descriptor(openWithoutWaitingForAWriter(path));
     struct stat status = {};
     if (!descriptor.isOpen() || fstat(descriptor.get(), &status) != 0) {
         result = failedOpening(errno);
@@ -61,12 +103,11 @@ std::FILE* openToRead(const std::string& path, bool pipesToo, OpenResult& result
         result = {OpenStatus::Absent, EISDIR};
         return nullptr;
     }
-    const bool isPipe = S_ISFIFO(status.st_mode);
-    if (!S_ISREG(status.st_mode) && !(pipesToo && isPipe)) {
+    if (!S_ISREG(status.st_mode) && !(pipesToo && S_ISFIFO(status.st_mode))) {
         result = {OpenStatus::Failed, kNotARegularFile};
         return nullptr;
     }
-    if (isPipe && fcntl(descriptor.get(), F_SETFL, fcntl(descriptor.get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (!readsWait(descriptor.get())) {
         result = failedOpening(errno);
         return nullptr;
     }

@@ -35,7 +35,9 @@ struct FileAccess {
 // A buffered stream that programs started by the host do not inherit. Every operation fails on one that is not open.
 class File {
 public:
-    // Opening to read never waits for a pipe's writer to appear, and the type is told from the descriptor opened.
+    // Opening to read never waits for a pipe's writer to appear, and the type is told from the descriptor opened. A
+    // regular file opens as it does for any program: under a lease, once its holder gives it up, or the system's
+    // lease-break time is over.
     enum class Mode {
         Read,           // a regular file
         ReadFileOrPipe, // a regular file, or a pipe: reading waits for what its writer sends, and ends when it leaves

@@ -1,5 +1,6 @@
 #include "common/platform/file.h"
 #include "common/platform/file_replacement.h"
+#include "support/held_lease.h"
 #include "support/paused_calls.h"
 #include "support/temp_folder.h"
 #include "support/unnamed_files.h"
@@ -213,6 +214,53 @@ TEST_F(Files, APipeIsReadUntilItsWriterLeaves)
         EXPECT_EQ(bytes, "sent");
         EXPECT_FALSE(std::ferror(reader.get()));
     });
+}
+
+// As a file server holds the files that its clients have open: the opening waits for the holder, then reads the file.
+TEST_F(Files, AFileUnderALeaseIsReadOnceItsHolderGivesItUp)
+{
+    if (const std::optional<std::string> why = HeldLease::whyNone()) {
+        GTEST_SKIP() << *why;
+    }
+    const std::string file = folder.write("file", "bytes");
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"readFile",
+         [&] {
+             const FileContent content = readFile(file);
+             EXPECT_EQ(content.status, ReadStatus::Read);
+             EXPECT_EQ(content.bytes, "bytes");
+         }},
+        {"probeFile", [&] { EXPECT_EQ(probeFile(file).status, OpenStatus::Opened); }},
+        {"ReadFileOrPipe",
+         [&] {
+             File opened(file, File::Mode::ReadFileOrPipe);
+             std::string bytes(5, '\0');
+             EXPECT_TRUE(opened.read(bytes));
+             EXPECT_EQ(bytes, "bytes");
+         }},
+    };
+    for (const auto& [name, opening] : openings) {
+        SCOPED_TRACE(name);
+        HeldLease lease(file);
+        ASSERT_EQ(lease.failure(), "");
+        opening();
+        EXPECT_TRUE(lease.wasBroken());
+    }
+}
+
+// Whatever a name opened as, a read waits for the bytes that it asks for.
+TEST_F(Files, ReadsOfWhatWasOpenedWait)
+{
+    const std::string file = folder.write("file", "bytes");
+    const std::string pipe = folder.pathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& [path, mode] : {std::pair(file, File::Mode::Read), std::pair(file, File::Mode::ReadFileOrPipe),
+                                     std::pair(pipe, File::Mode::ReadFileOrPipe)}) {
+        SCOPED_TRACE(path);
+        const File opened(path, mode);
+        ASSERT_TRUE(opened.isOpen());
+        EXPECT_EQ(fcntl(fileno(opened.get()), F_GETFL) & O_NONBLOCK, 0);
+    }
 }
 
 TEST_F(Files, ProgramsThatTheHostStartsInheritNone)
