@@ -524,10 +524,14 @@ TAVRIN_API ApiResultCode TAVRIN_CALL TAVRIN_EmbedPrintPreview(JobHandle hJob, co
  * active file after keeping the previous one as its backup: when that one is there but does not open, nothing is
  * written and the result is TAVRIN_E_NO_RESOURCES, or TAVRIN_E_DATABASE when the reconfiguration makes the first load
  * of a model in the process, which meets the file first. A text that opens as a file or a pipe is read from it, and
- * any other text is the document: a name that does not open then gives TAVRIN_E_MEDIA_SETTINGS, and the log says
- * why it did not open. Lack of memory while opening gives TAVRIN_E_NO_RESOURCES. A pipe with no writer reads as
- * empty. A later process reads the active file back only if the context was not deleted, the folder has no XML
- * database, and a context of the same model and address is the first in that process to load a model.
+ * any other text is the document: a name that does not open then gives TAVRIN_E_MEDIA_SETTINGS. A text that does not
+ * parse leaves the parser's warning in the log and the error "Result: Could not Parse MediaInformation File
+ * Successfully"; before that error stands the error "<text> cannot be opened: <reason>" when the text did not open
+ * either and holds no "<", whatever the reason, or holds one and did not open for a reason other than that nothing
+ * has the name, a part of its path is no folder, it names a folder or it is too long for a name. Lack of memory while
+ * opening gives TAVRIN_E_NO_RESOURCES. A pipe with no writer reads as empty. A later process reads the active file
+ * back only if the context was not deleted, the folder has no XML database, and a context of the same model and
+ * address is the first in that process to load a model.
  * The functions without a mode take TAVRIN_RECONFIGURE_CONTONE_AND_HALFTONE. A buffer runs to its NUL; its size is
  * ignored. */
 

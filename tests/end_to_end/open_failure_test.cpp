@@ -242,6 +242,48 @@ TEST_F(OpenFailures, AMediaSettingsFileThatDoesNotOpenIsRefusedWithTheReason)
     EXPECT_EQ(printerInfoXml(kModel, nullptr, context), before);
 }
 
+// A text without "<" holds no markup, so it was meant as a name, and the log says why nothing of that name opened. One
+// with markup is taken for a name only where its opening failed for a reason that is none of its own.
+TEST_F(OpenFailures, TheLogSaysWhyANameDidNotOpen)
+{
+    const std::string file = folder.write("media.xml", mediumSettings("Canvas"));
+    const struct {
+        std::string text;
+        int error; // of the opening, where the system's own is not meant
+        const char* reason;
+    } cases[] = {
+        {folder.pathOf("misspelt.xml"), 0, std::strerror(ENOENT)},
+        {file + "/media.xml", 0, std::strerror(ENOTDIR)},
+        {folder.path(), 0, std::strerror(EISDIR)},
+        {folder.pathOf(std::string(300, 'n')), 0, std::strerror(ENAMETOOLONG)},
+        {"/dev/null", 0, "Not a regular file"},
+        {"<Media><Medium/>", EACCES, std::strerror(EACCES)},
+        {"<Media", 0, nullptr},
+        {"<Media><Medium/>", 0, nullptr},
+    };
+    const std::string parseFailure =
+        "ERROR CLibraryOperations::getReconfiguredData: Result: Could not Parse MediaInformation File Successfully";
+    inAnotherProcess([&] {
+        switchLogOn("Error");
+        context = newContext("1", kModel);
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.text.substr(0, 80));
+            {
+                const FailingOpens failing(each.text.substr(each.text.rfind('/') + 1), each.error);
+                EXPECT_EQ(ReconfigureMediaSettingsByFile_Context(kModel, each.text.c_str(), context),
+                          TAVRIN_E_MEDIA_SETTINGS);
+            }
+            std::vector<std::string> expected;
+            if (each.reason != nullptr) {
+                expected.push_back("ERROR CLibraryOperations::readInputMediaSettingFileOrData: " + each.text +
+                                   " cannot be opened: " + each.reason);
+            }
+            expected.push_back(parseFailure);
+            EXPECT_EQ(takeLog(), expected);
+        }
+    });
+}
+
 // The opening fails for a reason that is none of the document's, as in a working folder that the host may not
 // search: every document holds a "/", and the name's first part is looked up there.
 TEST_F(OpenFailures, ADocumentWhoseOpeningFailsIsReadAsTheDocument)

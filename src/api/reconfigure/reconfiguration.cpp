@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <iterator>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace quorel {
@@ -49,6 +50,15 @@ void merge(std::vector<Mode>& modes, std::vector<Mode> read, const MediaIds& med
         std::erase_if(modes, [&](const Mode& mode) { return mode.mediaTypeUniqueId == media.front(); });
     }
     modes.insert(modes.end(), std::move_iterator(read.begin()), std::move_iterator(read.end()));
+}
+
+// Whether a text that neither opens as a file nor parses may have been meant as a file's name. One without "<" holds no
+// markup, so it can only have been a name, whatever kept it from opening. One with markup may still be a name where
+// the opening failed for a reason that is none of the text's: not where nothing has the name, or it cannot be one.
+bool mayHaveBeenMeantAsAName(std::string_view text, const platform::OpenResult& opened)
+{
+    return text.find('<') == std::string_view::npos ||
+           (opened.status == platform::OpenStatus::Failed && opened.error != ENAMETOOLONG);
 }
 
 // Gives a printer its print modes back unless told to keep the new ones, so that an exception leaves no half of a
@@ -201,12 +211,12 @@ XmlDocument CLibraryOperations::readInputMediaSettingFileOrData(const char* file
         throw std::bad_alloc();
     }
     // A text that does not open as a file is the document. When it does not parse either, the host learns why its
-    // file was not read, unless the name is one that nothing has.
+    // file was not read.
     QUOREL_LOG(Verbose, kOperation, "%s::Parsing mediaSettingData....", kOperation);
     try {
         return CXmlOperations::parseXmlMemory(fileOrText, XmlRemarks::Drop);
     } catch (const CParserExceptionHandler&) {
-        if (opened.status == platform::OpenStatus::Failed && opened.error != ENAMETOOLONG) {
+        if (mayHaveBeenMeantAsAName(fileOrText, opened)) {
             QUOREL_LOG(Error, kOperation, "%s", platform::describeFailedOpen(fileOrText, opened.error).c_str());
         }
         throw;
