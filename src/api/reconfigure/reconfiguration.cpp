@@ -54,7 +54,7 @@ void merge(std::vector<Mode>& modes, std::vector<Mode> read, const MediaIds& med
 
 // Whether a text that neither opens as a file nor parses may have been meant as a file's name. One without "<" holds no
 // markup, so it can only have been a name, whatever kept it from opening. One with markup may still be a name where
-// the opening failed for a reason that is none of the text's: not where nothing has the name, or it cannot be one.
+// the opening failed for a reason that is none of the text's: not where no file has the name, or it cannot be one.
 bool mayHaveBeenMeantAsAName(std::string_view text, const platform::OpenResult& opened)
 {
     return text.find('<') == std::string_view::npos ||
