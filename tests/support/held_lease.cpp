@@ -28,8 +28,7 @@ enum HolderEnd { Broken, NeverBroken, NotTaken };
 
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     const int error = descriptor >= 0 && fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0 ? 0 : errno;
-    (void)!write(report, &error, sizeof error);
-    if (error != 0) {
+    if (write(report, &error, sizeof error) != sizeof error || error != 0) {
         _exit(NotTaken);
     }
     const timespec timeout = {kSecondsToWaitForABreak, 0};
