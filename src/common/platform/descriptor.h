@@ -1,6 +1,10 @@
-// A descriptor of the system's own, for the few calls that a buffered stream cannot make.
+// A file as the system's own calls see it, for the few that a buffered stream cannot make: a descriptor that closes
+// itself, and what a file's status says of its access.
 #pragma once
 
+#include "common/platform/file.h"
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -27,5 +31,10 @@ public:
 private:
     int m_descriptor;
 };
+
+inline FileAccess accessIn(const struct stat& status)
+{
+    return {status.st_uid, status.st_gid, status.st_mode & ACCESSPERMS};
+}
 
 } // namespace quorel::platform

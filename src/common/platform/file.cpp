@@ -146,7 +146,7 @@ std::optional<FileAccess> File::access() const
     if (!isOpen() || fstat(fileno(get()), &status) != 0) {
         return std::nullopt;
     }
-    return FileAccess{status.st_uid, status.st_gid, status.st_mode & ACCESSPERMS};
+    return accessIn(status);
 }
 
 bool File::read(std::span<char> bytes)

@@ -90,7 +90,7 @@ std::optional<FileAccess> accessToKeep(const std::string& path) noexcept
     if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    return FileAccess{status.st_uid, status.st_gid, status.st_mode & ACCESSPERMS};
+    return accessIn(status);
 }
 
 // A file that is to take another's access is the writer's alone until it has it, as what someone opens stays open to
